@@ -1,0 +1,142 @@
+// The event template behind every event of the library: a name, a plain sender pointer and an
+// ordered list of weakly held handlers. The event's owner emits it; handlers may add, delete and
+// destroy handlers, emit the same event again, or destroy the event itself from a callback.
+#pragma once
+
+#include <list>
+#include <stdexcept>
+#include <string>
+
+#include "interface/WeakPtr.h"
+
+namespace velk {
+
+template <class TSender, class TEventInterface, class THandler, class TArgs>
+class Event : public TEventInterface {
+public:
+    Event(const std::wstring& name, TSender* pSender) : m_name(name), m_pSender(pSender) {}
+
+    Event(const Event& other)
+        : TEventInterface(other), m_name(other.m_name), m_pSender(other.m_pSender) {
+        CopyHandlersFrom(other);
+    }
+
+    Event& operator=(const Event& other) {
+        WeakReferenceable::operator=(other);
+        if (&other != this) {
+            m_name = other.m_name;
+            if (m_emitDepth == 0) {
+                m_handlers.clear();
+            } else {
+                for (auto& entry : m_handlers) {
+                    entry = nullptr;  // a running emission stands on these entries
+                }
+            }
+            CopyHandlersFrom(other);
+        }
+        m_pSender = other.m_pSender;
+        return *this;
+    }
+
+    ~Event() override = default;
+
+    std::wstring GetName() const override { return m_name; }
+
+    bool Add(THandler* pHandler) override {
+        if (pHandler == nullptr || Find(pHandler) != m_handlers.end()) {
+            return false;
+        }
+        if (m_handlers.size() >= m_handlers.max_size()) {
+            throw std::length_error("list<T> too long");
+        }
+        m_handlers.emplace_back(pHandler);
+        return true;
+    }
+
+    bool Delete(THandler* pHandler) override {
+        if (pHandler == nullptr) {
+            return false;
+        }
+        auto it = Find(pHandler);
+        if (it == m_handlers.end()) {
+            return false;
+        }
+        *it = nullptr;  // blanked; an emission drops it when it passes
+        return true;
+    }
+
+    TSender* GetSender() const override { return m_pSender; }
+
+    // Calls every live handler in the order of adding. Only the outermost of nested emissions
+    // unlinks blank and dead entries, so no walk ever stands on a freed entry; a callback that
+    // destroys the event ends the walk without touching the event again.
+    void Emit(TArgs* pArgs) {
+        if (pArgs != nullptr) {
+            pArgs->SetEvent(this);
+        }
+        const WeakPtr<const WeakReferenceable> self(this);
+        const DepthGuard depth(*this, self);
+        for (auto it = m_handlers.begin(); it != m_handlers.end();) {
+            THandler* pHandler = it->Get();
+            if (pHandler == nullptr) {
+                if (m_emitDepth == 1) {
+                    it = m_handlers.erase(it);
+                } else {
+                    ++it;
+                }
+                continue;
+            }
+            pHandler->On(pArgs);
+            if (self.Get() == nullptr) {
+                return;
+            }
+            ++it;
+        }
+    }
+
+    int GetHandlerCount() const { return static_cast<int>(m_handlers.size()); }
+
+private:
+    using HandlerList = std::list<WeakPtr<THandler>>;
+
+    class DepthGuard {
+    public:
+        DepthGuard(Event& event, const WeakPtr<const WeakReferenceable>& self)
+            : m_event(event), m_self(self) {
+            ++m_event.m_emitDepth;
+        }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+        ~DepthGuard() {
+            if (m_self.Get() != nullptr) {  // also on a handler's exception
+                --m_event.m_emitDepth;
+            }
+        }
+
+    private:
+        Event& m_event;
+        const WeakPtr<const WeakReferenceable>& m_self;
+    };
+
+    typename HandlerList::iterator Find(THandler* pHandler) {
+        for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
+            if (it->Get() == pHandler) {
+                return it;
+            }
+        }
+        return m_handlers.end();
+    }
+
+    void CopyHandlersFrom(const Event& other) {
+        for (const auto& entry : other.m_handlers) {
+            m_handlers.emplace_back(entry.Get());
+        }
+    }
+
+    std::wstring m_name;
+    TSender* m_pSender;
+    HandlerList m_handlers;
+    int m_emitDepth = 0;  // emissions in progress
+};
+
+}  // namespace velk

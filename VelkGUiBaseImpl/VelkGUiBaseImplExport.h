@@ -1,0 +1,6 @@
+// Export macro of this library: what the host and the view layer may reach directly.
+#pragma once
+
+#include "VelkDevService/VelkDevServiceExport.h"
+
+#define VELK_GUIBASE_IMPL_API VELK_VISIBLE

@@ -1,0 +1,16 @@
+// The kinds of change a change event announces.
+#pragma once
+
+namespace velk {
+
+enum ControlDefinitionChangeType : int {
+    CDCT_ChildAdded = 0,
+    CDCT_ChildInserted = 1,
+    CDCT_ChildDeleted = 2,
+    CDCT_AllChildrenDeleted = 3,
+    CDCT_EventCreated = 4,
+    CDCT_EventDestroyed = 5,
+    CDCT_StateChanged = 6,
+};
+
+}  // namespace velk

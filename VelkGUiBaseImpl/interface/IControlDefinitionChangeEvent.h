@@ -1,0 +1,22 @@
+// The change event a control definition announces its changes on.
+#pragma once
+
+#include <string>
+
+#include "VelkModelInterface/IEvent.h"
+
+namespace velk {
+
+class IControlDefinition;
+class IControlDefinitionChangeEventHandler;
+
+class VELK_INTERFACE IControlDefinitionChangeEvent : public IEvent {
+public:
+    ~IControlDefinitionChangeEvent() override = default;
+    virtual std::wstring GetName() const = 0;
+    virtual bool Add(IControlDefinitionChangeEventHandler* pHandler) = 0;
+    virtual bool Delete(IControlDefinitionChangeEventHandler* pHandler) = 0;
+    virtual IControlDefinition* GetSender() const = 0;
+};
+
+}  // namespace velk

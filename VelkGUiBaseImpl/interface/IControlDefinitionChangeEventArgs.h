@@ -1,0 +1,25 @@
+// The record of one change of a control definition. It lives only while its emission lasts.
+#pragma once
+
+#include <string>
+
+#include "VelkModelInterface/IEventArgs.h"
+#include "interface/ControlDefinitionChangeType.h"
+
+namespace velk {
+
+class IControlDefinition;
+
+class VELK_INTERFACE IControlDefinitionChangeEventArgs : public IEventArgs {
+public:
+    ~IControlDefinitionChangeEventArgs() override = default;
+    virtual const IEvent* GetEvent() const = 0;
+    virtual ControlDefinitionChangeType GetType() const = 0;
+    virtual IControlDefinition* GetDefinition() const = 0;
+    virtual int GetIndex() const = 0;
+    virtual std::wstring GetControlId() const = 0;
+    virtual const std::wstring& GetItemText() const = 0;
+    virtual bool IsChangeByUser() const = 0;
+};
+
+}  // namespace velk

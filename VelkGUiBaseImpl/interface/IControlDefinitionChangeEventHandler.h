@@ -1,0 +1,16 @@
+// A handler of a control definition's change event.
+#pragma once
+
+#include "VelkDevService/WeakReferenceable.h"
+
+namespace velk {
+
+class IControlDefinitionChangeEventArgs;
+
+class VELK_INTERFACE IControlDefinitionChangeEventHandler : public WeakReferenceable {
+public:
+    ~IControlDefinitionChangeEventHandler() override = default;
+    virtual void On(IControlDefinitionChangeEventArgs* pArgs) = 0;
+};
+
+}  // namespace velk

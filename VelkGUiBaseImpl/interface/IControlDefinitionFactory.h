@@ -1,0 +1,17 @@
+// The factory of control definitions and references. The one factory of the library stores
+// itself in m_pFactory, through which the host reaches it.
+#pragma once
+
+#include "VelkDevService/VelkDevServiceExport.h"
+
+namespace velk {
+
+class VELK_INTERFACE IControlDefinitionFactory {
+public:
+    virtual ~IControlDefinitionFactory() = default;
+
+protected:
+    static IControlDefinitionFactory* m_pFactory;
+};
+
+}  // namespace velk

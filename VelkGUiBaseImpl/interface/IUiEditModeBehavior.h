@@ -1,0 +1,16 @@
+// What a UI edit mode allows: which commands may run while it is active.
+#pragma once
+
+#include <string>
+
+#include "VelkDevService/VelkDevServiceExport.h"
+
+namespace velk {
+
+class VELK_INTERFACE IUiEditModeBehavior {
+public:
+    virtual ~IUiEditModeBehavior() = default;
+    virtual bool IsCommandAllowed(const std::wstring& commandId) = 0;
+};
+
+}  // namespace velk

@@ -1,0 +1,17 @@
+// The factory of UI notifications; it needs the window they are shown over.
+#pragma once
+
+#include <cstdint>
+
+#include "VelkDevService/VelkDevServiceExport.h"
+
+namespace velk {
+
+class VELK_INTERFACE IUiNotificationFactory {
+public:
+    virtual ~IUiNotificationFactory() = default;
+    static IUiNotificationFactory* Get();
+    virtual bool SetParentWindow(std::uint64_t windowHandle) = 0;
+};
+
+}  // namespace velk

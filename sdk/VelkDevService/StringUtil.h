@@ -1,0 +1,18 @@
+// Number formatting and the wide-to-narrow conversion.
+#pragma once
+
+#include <string>
+
+#include "VelkDevService/VelkDevServiceExport.h"
+
+namespace velk {
+
+class VELK_DEVSERVICE_API StringUtil {
+public:
+    // Fixed notation with the given count of decimals (a negative count counts as 0).
+    static std::wstring ToWString(double value, int decimals);
+    // UTF-8 copy of a wide string.
+    static std::string ToString(const std::wstring& text);
+};
+
+}  // namespace velk
