@@ -9,12 +9,12 @@
 
 namespace velk {
 
+// The author tag and date are made per call, not kept in statics: warnings reported by the
+// unload-time teardown would otherwise meet strings already destroyed.
 inline void ReportDebugWarn(const char* file, int line, const char* function,
                             const std::wstring& message) {
-    static const std::wstring kAuthor = L"velk";
-    static const std::wstring kDate = L"2026-12-26";
-    DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(file, line, function, message, kAuthor,
-                                                         kDate);
+    DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
+        file, line, function, message, std::wstring(L"velk"), std::wstring(L"2026-12-26"));
 }
 
 }  // namespace velk

@@ -6,4 +6,19 @@
 // Unload then destroys the first-use singletons (registered later), the journal handler, the
 // control definition factory and last the validator factory.
 
-namespace velk {}  // namespace velk
+#include "Event/JournalControlDefinitionChangeHandler.h"
+#include "ValidatorFactory.h"
+
+namespace velk {
+
+namespace {
+// 1. Registers itself through IValidatorFactory::Set; being defined first, it is destroyed last
+//    and unregisters then.
+ValidatorFactory g_validatorFactory;
+}  // namespace
+
+// 3. Empty until the first change event asks for the journal handler; destroyed at unload after
+//    the first-use singletons, whose definitions still report their destruction to the journal.
+OwnerPtr<JournalControlDefinitionChangeHandler> JournalControlDefinitionChangeHandler::m_opInstance;
+
+}  // namespace velk

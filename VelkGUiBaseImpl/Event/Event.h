@@ -14,10 +14,13 @@ namespace velk {
 template <class TSender, class TEventInterface, class THandler, class TArgs>
 class Event : public TEventInterface {
 public:
-    Event(const std::wstring& name, TSender* pSender) : m_name(name), m_pSender(pSender) {}
+    Event(const std::wstring& name, TSender* pSender) : m_name(name), m_pSender(pSender) {
+        PrepareProxy();
+    }
 
     Event(const Event& other)
         : TEventInterface(other), m_name(other.m_name), m_pSender(other.m_pSender) {
+        PrepareProxy();
         CopyHandlersFrom(other);
     }
 
@@ -69,7 +72,8 @@ public:
 
     // Calls every live handler in the order of adding. Only the outermost of nested emissions
     // unlinks blank and dead entries, so no walk ever stands on a freed entry; a callback that
-    // destroys the event ends the walk without touching the event again.
+    // destroys the event ends the walk without touching the event again. A handler's exception
+    // passes through and leaves the event as consistent as a normal return.
     void Emit(TArgs* pArgs) {
         if (pArgs != nullptr) {
             pArgs->SetEvent(this);
@@ -117,6 +121,10 @@ private:
         Event& m_event;
         const WeakPtr<const WeakReferenceable>& m_self;
     };
+
+    // The emission's own weak link and the arguments' link to the event share this proxy; made
+    // here, so that no emission allocates.
+    void PrepareProxy() const { const WeakPtr<const WeakReferenceable> link(this); }
 
     typename HandlerList::iterator Find(THandler* pHandler) {
         for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "VelkModelInterface/IEvent.h"
 #include "VelkModelInterface/IEventArgs.h"
 #include "interface/ControlDefinitionChangeType.h"
 

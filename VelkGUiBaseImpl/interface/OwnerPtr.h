@@ -14,13 +14,19 @@ namespace velk {
 template <class T, class Deleter = OwnerPtrDeleter<T, false>, int N = 1>
 class OwnerPtr {
 public:
-    OwnerPtr() noexcept : m_pObject(nullptr), m_pDeleter(GetEmptyOwnerPtrDeleter()) {}
-    OwnerPtr(std::nullptr_t) noexcept : OwnerPtr() {}  // NOLINT(google-explicit-constructor)
+    constexpr OwnerPtr() noexcept : m_pObject(nullptr), m_pDeleter(GetEmptyOwnerPtrDeleter()) {}
+    constexpr OwnerPtr(std::nullptr_t) noexcept
+        : OwnerPtr() {}  // NOLINT(google-explicit-constructor)
 
     template <class C, class = std::enable_if_t<std::is_convertible_v<C*, T*>>>
     explicit OwnerPtr(C* pObject) : m_pObject(pObject), m_pDeleter(GetEmptyOwnerPtrDeleter()) {
         if (pObject != nullptr) {
-            m_pDeleter = new OwnerPtrDeleter<C, false>(pObject);
+            try {
+                m_pDeleter = new OwnerPtrDeleter<C, false>(pObject);
+            } catch (...) {
+                delete pObject;  // adopted even when the deleter cannot be had
+                throw;
+            }
         }
     }
 

@@ -40,6 +40,8 @@ private:
 // The one static empty deleter of each module.
 inline OwnerPtrDeleter<std::nullptr_t, true> g_velkEmptyOwnerPtrDeleter{};
 
-inline DeleterBase* GetEmptyOwnerPtrDeleter() { return &g_velkEmptyOwnerPtrDeleter; }
+constexpr DeleterBase* GetEmptyOwnerPtrDeleter() {
+    return &g_velkEmptyOwnerPtrDeleter;
+}
 
 }  // namespace velk

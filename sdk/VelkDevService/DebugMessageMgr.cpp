@@ -29,14 +29,21 @@ void DebugMessageMgr::ShowDebugWarn(const std::string& file, const int& line,
     WarningLog& log = Log();
     log.warnings.push_back(DebugWarning{file, line, function, message, author, date});
     if (log.listener) {
-        Listener listener = log.listener;  // the listener may replace itself
-        listener(log.warnings.back());
+        // The listener may replace itself, report further warnings or clear the log: it is given
+        // copies that no change of the log can free.
+        Listener listener = log.listener;
+        const DebugWarning warning = log.warnings.back();
+        listener(warning);
     }
 }
 
-std::vector<DebugWarning> DebugMessageMgr::GetWarnings() { return Log().warnings; }
+std::vector<DebugWarning> DebugMessageMgr::GetWarnings() {
+    return Log().warnings;
+}
 
-void DebugMessageMgr::ClearWarnings() { Log().warnings.clear(); }
+void DebugMessageMgr::ClearWarnings() {
+    Log().warnings.clear();
+}
 
 DebugMessageMgr::Listener DebugMessageMgr::SetListener(Listener listener) {
     Listener previous = std::move(Log().listener);

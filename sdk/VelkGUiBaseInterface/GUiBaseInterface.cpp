@@ -30,6 +30,7 @@ struct State {
     IControlDefinitionLibrary* pLibrary = nullptr;
     IValidatorFactory* pValidatorFactory = nullptr;
     std::vector<IValidatorFactory*> validatorSetCalls;
+    GUiBaseInterfaceProvider::ValidatorFactorySetListener validatorSetListener;
     GUiBaseInterfaceProvider::UiEditModeMaker maker;
     GUiBaseInterfaceProvider::BehaviorLookup behaviorLookup;
     DefaultNotificationFactory defaultNotificationFactory;
@@ -55,6 +56,10 @@ IControlDefinitionLibrary* IControlDefinitionLibrary::Get() { return GetState().
 void IValidatorFactory::Set(IValidatorFactory* pFactory) {
     GetState().pValidatorFactory = pFactory;
     GetState().validatorSetCalls.push_back(pFactory);
+    if (GetState().validatorSetListener) {
+        auto listener = GetState().validatorSetListener;  // the listener may replace itself
+        listener(pFactory);
+    }
 }
 
 IUiNotificationFactory* IUiNotificationFactory::Get() {
@@ -104,6 +109,7 @@ void RecordingUiEditMode::ClearCallLog() { GetState().uiEditModeLog.clear(); }
 void GUiBaseInterfaceProvider::Reset() {
     State& state = GetState();
     state.pLibrary = nullptr;
+    state.validatorSetListener = nullptr;
     state.maker = nullptr;
     state.behaviorLookup = nullptr;
     state.defaultNotificationFactory.handles.clear();
@@ -133,6 +139,11 @@ IValidatorFactory* GUiBaseInterfaceProvider::GetValidatorFactory() {
 
 std::vector<IValidatorFactory*> GUiBaseInterfaceProvider::GetValidatorFactorySetCalls() {
     return GetState().validatorSetCalls;
+}
+
+void GUiBaseInterfaceProvider::SetValidatorFactorySetListener(
+    ValidatorFactorySetListener listener) {
+    GetState().validatorSetListener = std::move(listener);
 }
 
 void GUiBaseInterfaceProvider::SetUiEditModeMaker(UiEditModeMaker maker) {

@@ -1,7 +1,7 @@
 // How a host or a test installs what the GUI base interface library's access points answer, and
 // reads what this library registered there. Every setter takes effect at once; Reset restores
-// the defaults (no library, no behaviour, no definition changed by the user, the recording UI
-// edit-mode maker, a notification factory that answers true).
+// the defaults (no library, no Set listener, no behaviour, no definition changed by the user,
+// the recording UI edit-mode maker, a notification factory that answers true).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,10 @@ public:
     // value passed, in order.
     static IValidatorFactory* GetValidatorFactory();
     static std::vector<IValidatorFactory*> GetValidatorFactorySetCalls();
+    // Called after each IValidatorFactory::Set has been recorded, with the value passed; an empty
+    // one removes it. Lets a host see when, among other unload steps, the factory unregisters.
+    using ValidatorFactorySetListener = std::function<void(IValidatorFactory*)>;
+    static void SetValidatorFactorySetListener(ValidatorFactorySetListener listener);
 
     // UiEditMode::CreateUIEditMode; an empty maker restores the recording one.
     static void SetUiEditModeMaker(UiEditModeMaker maker);

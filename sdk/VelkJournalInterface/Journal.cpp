@@ -38,8 +38,11 @@ public:
         }
         records.push_back(record);
         if (listener) {
+            // The listener may record further changes or clear the records: it is given copies
+            // that no change of the records can free.
             Listener copy = listener;
-            copy(records.back());
+            const JournalRecord received = records.back();
+            copy(received);
         }
     }
 
@@ -69,7 +72,9 @@ OwnerPtr<IJournalDefinitionData> IJournalDefinitionData::Create() {
     return OwnerPtr<IJournalDefinitionData>(new JournalDefinitionData());
 }
 
-IJournalManager* IJournalManager::Get() { return g_installed ? g_pInstalled : &Default(); }
+IJournalManager* IJournalManager::Get() {
+    return g_installed ? g_pInstalled : &Default();
+}
 
 void JournalProvider::Install(IJournalManager* pManager) {
     g_pInstalled = pManager;
@@ -82,11 +87,21 @@ void JournalProvider::Reset() {
     g_createFails = false;
 }
 
-IJournalManager* JournalProvider::GetDefault() { return &Default(); }
-void JournalProvider::SetCreateFails(bool fails) { g_createFails = fails; }
-int JournalProvider::GetCreateCallCount() { return g_createCalls; }
-std::vector<JournalRecord> JournalProvider::GetRecords() { return Default().records; }
-void JournalProvider::ClearRecords() { Default().records.clear(); }
+IJournalManager* JournalProvider::GetDefault() {
+    return &Default();
+}
+void JournalProvider::SetCreateFails(bool fails) {
+    g_createFails = fails;
+}
+int JournalProvider::GetCreateCallCount() {
+    return g_createCalls;
+}
+std::vector<JournalRecord> JournalProvider::GetRecords() {
+    return Default().records;
+}
+void JournalProvider::ClearRecords() {
+    Default().records.clear();
+}
 
 JournalProvider::Listener JournalProvider::SetListener(Listener listener) {
     Listener previous = std::move(Default().listener);

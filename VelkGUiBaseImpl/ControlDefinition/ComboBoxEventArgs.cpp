@@ -1,0 +1,40 @@
+#include "ControlDefinition/ComboBoxEventArgs.h"
+
+namespace velk {
+
+ComboBoxEventArgs::ComboBoxEventArgs(ComboBoxEventType type, const std::wstring& controlId,
+                                     const std::wstring& currentText, int currentIndex,
+                                     Any currentData)
+    : m_type(type),
+      m_controlId(controlId),
+      m_currentText(currentText),
+      m_currentIndex(currentIndex),
+      m_currentData(currentData) {}
+
+ComboBoxEventArgs::~ComboBoxEventArgs() = default;
+
+const IEvent* ComboBoxEventArgs::GetEvent() const {
+    return m_pEvent.Get();
+}
+
+ComboBoxEventType ComboBoxEventArgs::GetType() const {
+    return m_type;
+}
+
+std::wstring ComboBoxEventArgs::GetCurrentText() const {
+    return m_currentText;
+}
+
+int ComboBoxEventArgs::GetCurrentIndex() const {
+    return m_currentIndex;
+}
+
+Any ComboBoxEventArgs::GetCurrentData() const {
+    return m_currentData;
+}
+
+void ComboBoxEventArgs::SetEvent(const IEvent* pEvent) {
+    m_pEvent = pEvent;
+}
+
+}  // namespace velk

@@ -1,0 +1,11 @@
+#include "ControlDefinition/ControlDefinitionLibraryEvent.h"
+
+namespace velk {
+
+ControlDefinitionLibraryEvent::ControlDefinitionLibraryEvent(const std::wstring& name,
+                                                             IControlDefinitionLibrary* pSender)
+    : Event(name, pSender) {}
+
+ControlDefinitionLibraryEvent::~ControlDefinitionLibraryEvent() = default;
+
+}  // namespace velk

@@ -1,0 +1,76 @@
+#include "Event/ControlDefinitionChangeEventArgs.h"
+
+#include <utility>
+
+#include "DebugWarn.h"
+#include "VelkGUiBaseInterface/ControlDefinitionChangeByUser.h"
+#include "interface/IControlDefinitionChangeEvent.h"
+
+namespace velk {
+
+ControlDefinitionChangeEventArgs::ControlDefinitionChangeEventArgs(ControlDefinitionChangeType type)
+    : m_type(type) {}
+
+ControlDefinitionChangeEventArgs::~ControlDefinitionChangeEventArgs() = default;
+
+const IEvent* ControlDefinitionChangeEventArgs::GetEvent() const {
+    return m_event.Get();
+}
+
+ControlDefinitionChangeType ControlDefinitionChangeEventArgs::GetType() const {
+    return m_type;
+}
+
+IControlDefinition* ControlDefinitionChangeEventArgs::GetDefinition() const {
+    return m_definition.Get();
+}
+
+int ControlDefinitionChangeEventArgs::GetIndex() const {
+    return m_index;
+}
+
+std::wstring ControlDefinitionChangeEventArgs::GetControlId() const {
+    return m_controlId;
+}
+
+const std::wstring& ControlDefinitionChangeEventArgs::GetItemText() const {
+    return m_itemText;
+}
+
+bool ControlDefinitionChangeEventArgs::IsChangeByUser() const {
+    // Any event may have emitted these arguments; only a change event has the owner to ask about.
+    const auto* pEvent = dynamic_cast<const IControlDefinitionChangeEvent*>(m_event.Get());
+    if (pEvent == nullptr) {
+        VELK_DEBUG_WARN("velk::ControlDefinitionChangeEventArgs::IsChangeByUser", L"pEvent为空");
+        return false;
+    }
+    const IControlDefinition* pSender = pEvent->GetSender();
+    if (pSender == nullptr) {
+        VELK_DEBUG_WARN("velk::ControlDefinitionChangeEventArgs::IsChangeByUser",
+                        L"pDefinition为空");
+        return false;
+    }
+    return ControlDefinitionChangeByUser::IsDefinitionChangeByUser(pSender->GetId());
+}
+
+void ControlDefinitionChangeEventArgs::SetEvent(const IEvent* pEvent) {
+    m_event = pEvent;
+}
+
+void ControlDefinitionChangeEventArgs::SetDefinition(IControlDefinition* pDefinition) {
+    m_definition = pDefinition;
+}
+
+void ControlDefinitionChangeEventArgs::SetIndex(int index) {
+    m_index = index;
+}
+
+void ControlDefinitionChangeEventArgs::SetControlId(std::wstring controlId) {
+    m_controlId = std::move(controlId);
+}
+
+void ControlDefinitionChangeEventArgs::SetItemText(const std::wstring& itemText) {
+    m_itemText = itemText;
+}
+
+}  // namespace velk

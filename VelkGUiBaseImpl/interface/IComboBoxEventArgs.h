@@ -1,0 +1,24 @@
+// The arguments of one combo box event: the current item as it was when the event fired. They
+// live only while the emission lasts; the event link is weak.
+#pragma once
+
+#include <string>
+
+#include "VelkModelInterface/IEvent.h"
+#include "VelkModelInterface/IEventArgs.h"
+#include "interface/Any.h"
+#include "interface/ComboBoxEventType.h"
+
+namespace velk {
+
+class VELK_INTERFACE IComboBoxEventArgs : public IEventArgs {
+public:
+    ~IComboBoxEventArgs() override = default;
+    virtual const IEvent* GetEvent() const = 0;
+    virtual ComboBoxEventType GetType() const = 0;
+    virtual std::wstring GetCurrentText() const = 0;
+    virtual int GetCurrentIndex() const = 0;
+    virtual Any GetCurrentData() const = 0;
+};
+
+}  // namespace velk

@@ -1,0 +1,16 @@
+// A handler of a combo box's own event, held weakly by the event; the view layer owns it.
+#pragma once
+
+#include "VelkModelInterface/IEventHandler.h"
+
+namespace velk {
+
+class IComboBoxEventArgs;
+
+class VELK_INTERFACE IComboBoxEventHandler : public IEventHandler {
+public:
+    ~IComboBoxEventHandler() override = default;
+    virtual void On(IComboBoxEventArgs* pArgs) = 0;
+};
+
+}  // namespace velk

@@ -1,0 +1,23 @@
+// The event on which the control definition library announces the deletion of a definition,
+// while the definition is still registered. Handlers are held weakly; the library owns the event.
+#pragma once
+
+#include <string>
+
+#include "VelkModelInterface/IEvent.h"
+
+namespace velk {
+
+class IControlDefinitionLibrary;
+class IControlDefinitionLibraryEventHandler;
+
+class VELK_INTERFACE IControlDefinitionLibraryEvent : public IEvent {
+public:
+    ~IControlDefinitionLibraryEvent() override = default;
+    virtual std::wstring GetName() const = 0;
+    virtual bool Add(IControlDefinitionLibraryEventHandler* pHandler) = 0;
+    virtual bool Delete(IControlDefinitionLibraryEventHandler* pHandler) = 0;
+    virtual IControlDefinitionLibrary* GetSender() const = 0;
+};
+
+}  // namespace velk

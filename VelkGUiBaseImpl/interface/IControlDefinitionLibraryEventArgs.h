@@ -1,0 +1,21 @@
+// The record of one deletion from the control definition library: the identifier asked for and
+// the kind of the definition. It lives only while its emission lasts.
+#pragma once
+
+#include <string>
+
+#include "VelkModelInterface/IEvent.h"
+#include "VelkModelInterface/IEventArgs.h"
+#include "interface/ControlDefinitionType.h"
+
+namespace velk {
+
+class VELK_INTERFACE IControlDefinitionLibraryEventArgs : public IEventArgs {
+public:
+    ~IControlDefinitionLibraryEventArgs() override = default;
+    virtual const IEvent* GetEvent() const = 0;
+    virtual std::wstring GetDefinitionId() const = 0;
+    virtual ControlDefinitionType GetDefinitionType() const = 0;
+};
+
+}  // namespace velk

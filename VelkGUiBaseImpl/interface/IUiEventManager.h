@@ -1,0 +1,17 @@
+// The holder of the UI-layer events; it owns the one UI edit-mode event.
+#pragma once
+
+#include "VelkDevService/VelkDevServiceExport.h"
+#include "interface/IUiEditModeEvent.h"
+
+namespace velk {
+
+class VELK_INTERFACE IUiEventManager {
+public:
+    // The owned event; ownership stays with the manager.
+    virtual IUiEditModeEvent* GetUiEditModeEvent() = 0;
+    // Declared after GetUiEditModeEvent on purpose: the slot order is part of the interface.
+    virtual ~IUiEventManager() = default;
+};
+
+}  // namespace velk

@@ -1,0 +1,12 @@
+// The kinds of announcement the UI edit-mode event makes.
+#pragma once
+
+#include <cstdint>
+
+namespace velk {
+
+enum UiEditModeEventType : std::int32_t {
+    UEMET_UiEditModeChanged = 0,  // a UI edit mode was created, replaced or removed
+};
+
+}  // namespace velk

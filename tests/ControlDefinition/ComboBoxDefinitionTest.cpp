@@ -1,0 +1,896 @@
+#include "ControlDefinition/ComboBoxDefinition.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "ControlDefinition/ComboBoxEventArgs.h"
+#include "Event/ControlDefinitionChangeEventArgs.h"
+#include "VelkJournalInterface/JournalProvider.h"
+#include "interface/Any.h"
+#include "interface/AnyCast.h"
+#include "interface/IComboBoxEvent.h"
+#include "interface/IComboBoxEventHandler.h"
+#include "interface/IComboBoxHandler.h"
+#include "interface/IControlDefinitionChangeEvent.h"
+#include "interface/IControlDefinitionChangeEventHandler.h"
+#include "support/WarningLog.h"
+
+namespace velk {
+
+// A value whose copies throw: it makes the second half of an item insertion fail.
+struct CopyFails {};
+
+namespace anyimpl {
+
+class CopyFailsPolicy final : public IPolicy {
+public:
+    std::size_t GetSize() override { return 1; }
+    void StaticDelete(void**) override {}
+    void CopyFromValue(void const*, void**) override {}
+    void Clone(void* const*, void**) override { throw std::runtime_error("copy fails"); }
+    void Move(void* const*, void**) override { throw std::runtime_error("move fails"); }
+    void* GetValue(void** object) override { return object; }
+    std::size_t GetTypeHash() override { return typeid(CopyFails).hash_code(); }
+};
+
+template <>
+IPolicy* GetPolicy<CopyFails>() {
+    static CopyFailsPolicy s_policy;
+    return &s_policy;
+}
+
+}  // namespace anyimpl
+
+namespace {
+
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+const std::wstring kId = L"combo.Units";
+const std::wstring kCaption = L"单位";
+constexpr int kNoIndex = ControlDefinitionChangeEventArgs::kNoIndex;
+
+// What one change record carried, read while its emission lasted.
+struct Change {
+    int kind = -1;
+    const IControlDefinition* pDefinition = nullptr;
+    int index = kNoIndex;
+    std::wstring controlId;
+    std::wstring itemText;
+
+    bool operator==(const Change& other) const {
+        return kind == other.kind && pDefinition == other.pDefinition && index == other.index &&
+               controlId == other.controlId && itemText == other.itemText;
+    }
+};
+
+void PrintTo(const Change& change, std::ostream* os) {
+    *os << "{kind " << change.kind << ", definition " << change.pDefinition << ", index "
+        << change.index << ", id \"" << ::testing::PrintToString(change.controlId) << "\", text "
+        << ::testing::PrintToString(change.itemText) << "}";
+}
+
+Change ChangeOf(const IControlDefinitionChangeEventArgs& args) {
+    return {args.GetType(), args.GetDefinition(), args.GetIndex(), args.GetControlId(),
+            args.GetItemText()};
+}
+
+Change ChangeOf(const JournalRecord& record) {
+    return {record.kind, record.pDefinition, record.index, record.controlId, record.itemText};
+}
+
+// A change of kind `kind` setting only the given fields.
+Change Kind(int kind, int index = kNoIndex, std::wstring controlId = L"",
+            std::wstring itemText = L"") {
+    return {kind, nullptr, index, std::move(controlId), std::move(itemText)};
+}
+
+std::vector<Change> JournalChanges() {
+    std::vector<Change> changes;
+    for (const JournalRecord& record : JournalProvider::GetRecords()) {
+        changes.push_back(ChangeOf(record));
+    }
+    return changes;
+}
+
+std::optional<int> IntOf(const Any& any) {
+    const int* pValue = AnyCast<int>(any);
+    return pValue != nullptr ? std::optional<int>(*pValue) : std::nullopt;
+}
+
+// What one combo box event (or control-handler notification) carried.
+struct Fired {
+    int type = -1;
+    std::wstring text;
+    int index = 0;
+    std::optional<int> data;
+    const IEvent* pEvent = nullptr;
+    const void* pArgs = nullptr;
+};
+
+Fired FiredOf(const IComboBoxEventArgs& args) {
+    return {args.GetType(),         args.GetCurrentText(),
+            args.GetCurrentIndex(), IntOf(args.GetCurrentData()),
+            args.GetEvent(),        &args};
+}
+
+class MockChangeHandler : public IControlDefinitionChangeEventHandler {
+public:
+    MOCK_METHOD(void, On, (IControlDefinitionChangeEventArgs*), (override));
+};
+
+class MockComboBoxEventHandler : public IComboBoxEventHandler {
+public:
+    MOCK_METHOD(void, On, (IComboBoxEventArgs*), (override));
+};
+
+class MockComboBoxHandler : public IComboBoxHandler {
+public:
+    ~MockComboBoxHandler() override {
+        if (onDestroyed) {
+            onDestroyed();
+        }
+    }
+    MOCK_METHOD(bool, IsVisible, (), (override));
+    MOCK_METHOD(bool, IsEnabled, (), (override));
+    MOCK_METHOD(void, Notify, (ComboBoxEventArgs*), (override));
+
+    std::function<void()> onDestroyed;
+};
+
+// A combo box with a recording handler on each of its events. The handlers are declared before
+// the combo box, so they still listen when it announces its destruction.
+class Harness {
+public:
+    Harness() : combo(new ComboBoxDefinition(kId, kCaption)) {
+        ON_CALL(changeHandler, On).WillByDefault([this](IControlDefinitionChangeEventArgs* p) {
+            changes.push_back(ChangeOf(*p));
+        });
+        ON_CALL(eventHandler, On).WillByDefault([this](IComboBoxEventArgs* p) {
+            fired.push_back(FiredOf(*p));
+        });
+        combo->GetControlDefinitionChangeEvent()->Add(&changeHandler);
+        combo->GetEvent()->Add(&eventHandler);
+    }
+
+    // Items A, B, C with the data 10, 20, 30.
+    Harness& WithThreeItems() {
+        combo->AddItem(L"A", Any(10));
+        combo->AddItem(L"B", Any(20));
+        combo->AddItem(L"C", Any(30));
+        return *this;
+    }
+
+    // Installs a control handler with fixed answers whose notifications are recorded; the combo
+    // box owns it.
+    MockComboBoxHandler* InstallControlHandler(bool visible, bool enabled) {
+        auto* pHandler = new NiceMock<MockComboBoxHandler>();
+        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(visible));
+        ON_CALL(*pHandler, IsEnabled()).WillByDefault(Return(enabled));
+        ON_CALL(*pHandler, Notify(_)).WillByDefault([this](ComboBoxEventArgs* p) {
+            notified.push_back(FiredOf(*p));
+        });
+        combo->SetControlHandler(OwnerPtr<IComboBoxHandler>(pHandler));
+        return pHandler;
+    }
+
+    // Forgets what was recorded so far.
+    Harness& Forget() {
+        changes.clear();
+        fired.clear();
+        notified.clear();
+        JournalProvider::ClearRecords();
+        warnings.Clear();
+        return *this;
+    }
+
+    // The data of every item, read by selecting each in turn (this emits).
+    std::vector<std::optional<int>> AllData() {
+        std::vector<std::optional<int>> data;
+        const int count = static_cast<int>(combo->GetAllItems().size());
+        for (int i = 0; i < count; ++i) {
+            combo->SetCurrentIndex(i);
+            data.push_back(IntOf(combo->GetCurrentData()));
+        }
+        return data;
+    }
+
+    std::vector<Change> changes;
+    std::vector<Fired> fired;
+    std::vector<Fired> notified;
+    test::WarningLog warnings;
+    NiceMock<MockChangeHandler> changeHandler;
+    NiceMock<MockComboBoxEventHandler> eventHandler;
+    OwnerPtr<ComboBoxDefinition> combo;
+};
+
+using Items = std::vector<std::wstring>;
+using Data = std::vector<std::optional<int>>;
+using Messages = std::vector<std::wstring>;
+
+TEST(ComboBoxDefinitionTest, IsBuiltWithTheCaptionAsTooltipAndAnnouncesItsCreation) {
+    Harness h;
+    EXPECT_EQ(h.combo->GetId(), kId);
+    EXPECT_EQ(h.combo->GetCaption(), kCaption);
+    EXPECT_EQ(h.combo->GetTooltip(), kCaption);
+    EXPECT_EQ(h.combo->GetType(), 3);
+    EXPECT_TRUE(h.combo->IsVisible());
+    EXPECT_TRUE(h.combo->IsEnabled());
+    EXPECT_EQ(h.combo->GetCurrentIndex(), 0);
+    EXPECT_TRUE(h.combo->GetAllItems().empty());
+
+    ASSERT_NE(h.combo->GetEvent(), nullptr);
+    EXPECT_EQ(h.combo->GetEvent()->GetName(), L"ComboBoxEvent");
+    EXPECT_EQ(h.combo->GetEvent()->GetSender(), h.combo.get());
+    ASSERT_NE(h.combo->GetControlDefinitionChangeEvent(), nullptr);
+    EXPECT_EQ(h.combo->GetControlDefinitionChangeEvent()->GetName(), L"ComboBoxDefineChangeEvent");
+    EXPECT_EQ(h.combo->GetControlDefinitionChangeEvent()->GetSender(), h.combo.get());
+
+    Change created = Kind(4);
+    created.pDefinition = h.combo.get();
+    EXPECT_EQ(JournalChanges(), std::vector<Change>{created});
+}
+
+TEST(ComboBoxDefinitionTest, BlockControlHandlerAnswersThePreviousFlagAndEmitsNothing) {
+    Harness h;
+    h.Forget();
+    EXPECT_FALSE(h.combo->BlockControlHandler(true));
+    EXPECT_TRUE(h.combo->BlockControlHandler(true));
+    EXPECT_TRUE(h.combo->BlockControlHandler(false));
+    EXPECT_FALSE(h.combo->BlockControlHandler(false));
+    EXPECT_TRUE(h.changes.empty());
+    EXPECT_TRUE(JournalChanges().empty());
+}
+
+struct RecordCase {
+    const char* name;
+    std::function<bool(ComboBoxDefinition&)> operation;
+    Change expected;
+};
+
+// Each emitting operation sets exactly its own fields, never the definition; the journal and the
+// view layer's handler see the same record, on the combo box's change event.
+TEST(ComboBoxDefinitionTest, EachOperationEmitsOneRecordWithItsOwnFields) {
+    auto hiddenHandler = [] {
+        auto* pHandler = new NiceMock<MockComboBoxHandler>();
+        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(false));
+        return OwnerPtr<IComboBoxHandler>(pHandler);
+    };
+    const RecordCase cases[] = {
+        {"AddItem(text)", [](ComboBoxDefinition& c) { return c.AddItem(L"D"); },
+         Kind(0, kNoIndex, L"", L"D")},
+        {"AddItem(text, data)", [](ComboBoxDefinition& c) { return c.AddItem(L"D", Any(40)); },
+         Kind(0, kNoIndex, L"", L"D")},
+        {"InsertItem(index, text)", [](ComboBoxDefinition& c) { return c.InsertItem(1, L"X"); },
+         Kind(1, 1, L"", L"X")},
+        {"InsertItem(index, text, data)",
+         [](ComboBoxDefinition& c) { return c.InsertItem(2, L"X", Any(99)); },
+         Kind(1, 2, L"", L"X")},
+        {"DeleteItem", [](ComboBoxDefinition& c) { return c.DeleteItem(2); }, Kind(2, 2)},
+        {"DeleteAllItems", [](ComboBoxDefinition& c) { return c.DeleteAllItems(); }, Kind(3)},
+        {"SetCurrentIndex", [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); },
+         Kind(6, kNoIndex, kId)},
+        {"SetVisible", [](ComboBoxDefinition& c) { return c.SetVisible(false); }, Kind(6)},
+        {"SetEnabled", [](ComboBoxDefinition& c) { return c.SetEnabled(false); }, Kind(6)},
+        {"SetControlHandler",
+         [&](ComboBoxDefinition& c) { return c.SetControlHandler(hiddenHandler()); }, Kind(6)},
+    };
+    for (const RecordCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Harness h;
+        h.WithThreeItems().Forget();
+        const IEvent* pChangeEvent = h.combo->GetControlDefinitionChangeEvent();
+        const IEvent* pSeenEvent = nullptr;
+        EXPECT_CALL(h.changeHandler, On(_)).WillOnce([&](IControlDefinitionChangeEventArgs* p) {
+            h.changes.push_back(ChangeOf(*p));
+            pSeenEvent = p->GetEvent();
+        });
+
+        EXPECT_TRUE(testCase.operation(*h.combo));
+
+        EXPECT_EQ(h.changes, std::vector<Change>{testCase.expected});
+        EXPECT_EQ(JournalChanges(), std::vector<Change>{testCase.expected});
+        EXPECT_EQ(pSeenEvent, pChangeEvent);
+        ASSERT_EQ(JournalProvider::GetRecords().size(), 1u);
+        EXPECT_EQ(JournalProvider::GetRecords()[0].pEvent, pChangeEvent);
+        EXPECT_EQ(h.warnings.Count(), 0u);
+        ::testing::Mock::VerifyAndClearExpectations(&h.changeHandler);
+    }
+}
+
+struct ItemIndexCase {
+    int index;
+    bool result;
+    Messages warnings;
+    Items items;
+    Data data;
+};
+
+// Items A, B, C (10, 20, 30) with the current index 1; the index is never adjusted.
+TEST(ComboBoxDefinitionTest, InsertItemRefusesNegativeIndexesSilentlyAndTheCountWithAWarning) {
+    const ItemIndexCase cases[] = {
+        {-5, false, {}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {-1, false, {}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {0, true, {}, {L"X", L"A", L"B", L"C"}, {99, 10, 20, 30}},
+        {2, true, {}, {L"A", L"B", L"X", L"C"}, {10, 20, 99, 30}},
+        {3, false, {L"索引有误"}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {4, false, {L"索引有误"}, {L"A", L"B", L"C"}, {10, 20, 30}},
+    };
+    for (const ItemIndexCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        Harness h;
+        h.WithThreeItems();
+        h.combo->SetCurrentIndex(1);
+        h.Forget();
+
+        EXPECT_EQ(h.combo->InsertItem(c.index, L"X", Any(99)), c.result);
+
+        EXPECT_EQ(h.warnings.Messages(), c.warnings);
+        if (!c.warnings.empty()) {
+            EXPECT_EQ(h.warnings.Functions()[0], "velk::ComboBoxDefinition::InsertItem");
+        }
+        const std::vector<Change> expected =
+            c.result ? std::vector<Change>{Kind(1, c.index, L"", L"X")} : std::vector<Change>{};
+        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(JournalChanges(), expected);
+        EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
+        EXPECT_EQ(h.combo->GetAllItems(), c.items);
+        EXPECT_EQ(h.AllData(), c.data);
+    }
+
+    Harness empty;
+    empty.Forget();
+    EXPECT_FALSE(empty.combo->InsertItem(0, L"X"));  // the count, 0, is refused too
+    EXPECT_EQ(empty.warnings.Messages(), Messages{L"索引有误"});
+    EXPECT_TRUE(empty.combo->GetAllItems().empty());
+}
+
+TEST(ComboBoxDefinitionTest, DeleteItemRefusesNegativeIndexesSilentlyAndTheCountWithAWarning) {
+    const ItemIndexCase cases[] = {
+        {-5, false, {}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {-1, false, {}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {0, true, {}, {L"B", L"C"}, {20, 30}},
+        {1, true, {}, {L"A", L"C"}, {10, 30}},  // the current item goes, the index stays
+        {2, true, {}, {L"A", L"B"}, {10, 20}},
+        {3, false, {L"索引有误"}, {L"A", L"B", L"C"}, {10, 20, 30}},
+        {4, false, {L"索引有误"}, {L"A", L"B", L"C"}, {10, 20, 30}},
+    };
+    for (const ItemIndexCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        Harness h;
+        h.WithThreeItems();
+        h.combo->SetCurrentIndex(1);
+        h.Forget();
+
+        EXPECT_EQ(h.combo->DeleteItem(c.index), c.result);
+
+        EXPECT_EQ(h.warnings.Messages(), c.warnings);
+        if (!c.warnings.empty()) {
+            EXPECT_EQ(h.warnings.Functions()[0], "velk::ComboBoxDefinition::DeleteItem");
+        }
+        const std::vector<Change> expected =
+            c.result ? std::vector<Change>{Kind(2, c.index)} : std::vector<Change>{};
+        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(JournalChanges(), expected);
+        EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
+        EXPECT_EQ(h.combo->GetAllItems(), c.items);
+        EXPECT_EQ(h.AllData(), c.data);
+    }
+}
+
+struct CurrentIndexCase {
+    int index;
+    bool result;
+    Messages warnings;
+    int stored;
+    bool announced;
+    std::wstring text;
+    std::optional<int> data;
+};
+
+// Items A, B, C (10, 20, 30) with the current index 1 and a control handler.
+TEST(ComboBoxDefinitionTest, SetCurrentIndexAcceptsNegativeIndexesAndRefusesTheCount) {
+    const CurrentIndexCase cases[] = {
+        {-5, true, {}, -5, true, L"", std::nullopt},
+        {-1, true, {}, -1, true, L"", std::nullopt},
+        {0, true, {}, 0, true, L"A", 10},
+        {1, true, {}, 1, false, L"", std::nullopt},  // unchanged: nothing is announced
+        {2, true, {}, 2, true, L"C", 30},
+        {3, false, {L"索引有误"}, 1, false, L"", std::nullopt},
+        {4, false, {L"索引有误"}, 1, false, L"", std::nullopt},
+    };
+    for (const CurrentIndexCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        Harness h;
+        h.WithThreeItems();
+        h.InstallControlHandler(true, true);
+        h.combo->SetCurrentIndex(1);
+        h.Forget();
+
+        EXPECT_EQ(h.combo->SetCurrentIndex(c.index), c.result);
+
+        EXPECT_EQ(h.warnings.Messages(), c.warnings);
+        if (!c.warnings.empty()) {
+            EXPECT_EQ(h.warnings.Functions()[0], "velk::ComboBoxDefinition::SetCurrentIndex");
+        }
+        EXPECT_EQ(h.combo->GetCurrentIndex(), c.stored);
+        const std::vector<Change> expected =
+            c.announced ? std::vector<Change>{Kind(6, kNoIndex, kId)} : std::vector<Change>{};
+        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(JournalChanges(), expected);
+        ASSERT_EQ(h.fired.size(), c.announced ? 1u : 0u);
+        ASSERT_EQ(h.notified.size(), c.announced ? 1u : 0u);
+        if (c.announced) {
+            EXPECT_EQ(h.fired[0].type, 0);
+            EXPECT_EQ(h.fired[0].text, c.text);
+            EXPECT_EQ(h.fired[0].index, c.index);
+            EXPECT_EQ(h.fired[0].data, c.data);
+            EXPECT_EQ(h.fired[0].pEvent, h.combo->GetEvent());
+            EXPECT_EQ(h.notified[0].pArgs, h.fired[0].pArgs);  // the same arguments
+        }
+    }
+}
+
+struct UnchangedCase {
+    const char* name;
+    std::function<void(Harness&)> setUp;
+    std::function<bool(ComboBoxDefinition&)> operation;
+    std::vector<Change> expected;
+};
+
+// Setting a value the combo box already has succeeds; whether it is announced differs.
+TEST(ComboBoxDefinitionTest, UnchangedValuesSucceedAndOnlySomeAreAnnounced) {
+    const UnchangedCase cases[] = {
+        {"SetCurrentIndex to the current index",
+         [](Harness& h) { h.WithThreeItems(); },
+         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(0); },
+         {}},
+        {"SetVisible(true) on a visible combo box",
+         [](Harness&) {},
+         [](ComboBoxDefinition& c) { return c.SetVisible(true); },
+         {Kind(6)}},
+        {"SetVisible(false) twice",
+         [](Harness& h) { h.combo->SetVisible(false); },
+         [](ComboBoxDefinition& c) { return c.SetVisible(false); },
+         {Kind(6)}},
+        {"SetEnabled(true) on an enabled combo box",
+         [](Harness&) {},
+         [](ComboBoxDefinition& c) { return c.SetEnabled(true); },
+         {Kind(6)}},
+        {"DeleteAllItems on an empty combo box",
+         [](Harness&) {},
+         [](ComboBoxDefinition& c) { return c.DeleteAllItems(); },
+         {Kind(3)}},
+        {"DeleteAllItems twice",
+         [](Harness& h) { h.WithThreeItems().combo->DeleteAllItems(); },
+         [](ComboBoxDefinition& c) { return c.DeleteAllItems(); },
+         {Kind(3)}},
+    };
+    for (const UnchangedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        c.setUp(h);
+        h.Forget();
+        EXPECT_TRUE(c.operation(*h.combo));
+        EXPECT_EQ(h.changes, c.expected);
+        EXPECT_EQ(JournalChanges(), c.expected);
+        EXPECT_TRUE(h.fired.empty());
+        EXPECT_EQ(h.warnings.Count(), 0u);
+    }
+}
+
+TEST(ComboBoxDefinitionTest, DeleteAllItemsEmptiesBothListsAndMakesNoItemCurrent) {
+    Harness h;
+    h.WithThreeItems().combo->SetCurrentIndex(2);
+    h.Forget();
+    EXPECT_TRUE(h.combo->DeleteAllItems());
+    EXPECT_TRUE(h.combo->GetAllItems().empty());
+    EXPECT_EQ(h.combo->GetCurrentIndex(), -1);
+    EXPECT_TRUE(h.fired.empty());
+
+    // The data went with the texts: new items carry only their own data.
+    h.combo->AddItem(L"N", Any(7));
+    EXPECT_EQ(h.AllData(), Data{7});
+}
+
+struct CurrentItemCase {
+    const char* name;
+    std::function<void(Harness&)> setUp;
+    std::wstring text;
+    std::optional<int> data;
+    bool warns;
+};
+
+TEST(ComboBoxDefinitionTest, CurrentTextAndDataWarnOnlyWhenTheIndexLiesPastTheEnd) {
+    const CurrentItemCase cases[] = {
+        {"a new combo box: index 0, no items", [](Harness&) {}, L"", std::nullopt, true},
+        {"after the first item: it is current without any event",
+         [](Harness& h) { h.combo->AddItem(L"A", Any(10)); }, L"A", 10, false},
+        {"an item added without data", [](Harness& h) { h.combo->AddItem(L"A"); }, L"A",
+         std::nullopt, false},
+        {"after DeleteAllItems: index -1", [](Harness& h) { h.combo->DeleteAllItems(); }, L"",
+         std::nullopt, false},
+        {"a negative index chosen",
+         [](Harness& h) { h.WithThreeItems().combo->SetCurrentIndex(-3); }, L"", std::nullopt,
+         false},
+        {"the current item deleted at the end",
+         [](Harness& h) {
+             h.WithThreeItems().combo->SetCurrentIndex(2);
+             h.combo->DeleteItem(2);
+         },
+         L"", std::nullopt, true},
+        {"an item inserted before the current one",
+         [](Harness& h) {
+             h.WithThreeItems().combo->SetCurrentIndex(1);
+             h.combo->InsertItem(0, L"X", Any(99));
+         },
+         L"A", 10, false},
+    };
+    for (const CurrentItemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        c.setUp(h);
+        const std::size_t firedBefore = h.fired.size();
+        h.warnings.Clear();
+
+        EXPECT_EQ(h.combo->GetCurrentText(), c.text);
+        EXPECT_EQ(IntOf(h.combo->GetCurrentData()), c.data);
+        EXPECT_EQ(IsEmptyAny(h.combo->GetCurrentData()), !c.data.has_value());
+
+        if (c.warns) {
+            EXPECT_EQ(h.warnings.Messages(), (Messages{L"数据有误", L"数据有误", L"数据有误"}));
+            EXPECT_EQ(h.warnings.Functions()[0], "velk::ComboBoxDefinition::GetCurrentText");
+            EXPECT_EQ(h.warnings.Functions()[1], "velk::ComboBoxDefinition::GetCurrentData");
+        } else {
+            EXPECT_EQ(h.warnings.Count(), 0u);
+        }
+        EXPECT_EQ(h.fired.size(), firedBefore);  // reading fires nothing
+    }
+
+    Harness h;
+    h.combo->AddItem(L"A");
+    EXPECT_TRUE(h.fired.empty());  // the first item became current silently
+}
+
+TEST(ComboBoxDefinitionTest, VisibilityAndEnabledStateComeFromTheControlHandlerOnceSet) {
+    Harness h;
+    h.combo->SetVisible(false);
+    h.combo->SetEnabled(false);
+    EXPECT_FALSE(h.combo->IsVisible());
+    EXPECT_FALSE(h.combo->IsEnabled());
+
+    h.InstallControlHandler(true, true);
+    EXPECT_TRUE(h.combo->IsVisible());
+    EXPECT_TRUE(h.combo->IsEnabled());
+
+    h.Forget();
+    EXPECT_TRUE(h.combo->SetVisible(false));  // stored and announced, yet hidden by the handler
+    EXPECT_TRUE(h.combo->IsVisible());
+    EXPECT_EQ(h.changes, std::vector<Change>{Kind(6)});
+}
+
+struct Answers {
+    bool visible;
+    bool enabled;
+};
+
+struct HandlerCase {
+    const char* name;
+    std::optional<Answers> previousHandler;
+    Answers flags;  // the state holder's flags
+    Answers newHandler;
+    bool announced;
+    bool enabledAsked;
+};
+
+// The answers noted beforehand are the combo box's own: the previous handler's if there is one,
+// else the flags. Visibility is compared first; once it differs, IsEnabled is not asked.
+TEST(ComboBoxDefinitionTest, SetControlHandlerAnnouncesAtMostOneChangedAnswer) {
+    const HandlerCase cases[] = {
+        {"visible differs", std::nullopt, {true, true}, {false, true}, true, false},
+        {"both differ", std::nullopt, {true, true}, {false, false}, true, false},
+        {"only enabled differs", std::nullopt, {true, true}, {true, false}, true, true},
+        {"none differs", std::nullopt, {true, true}, {true, true}, false, true},
+        {"compared with the flags", std::nullopt, {false, false}, {false, false}, false, true},
+        {"compared with the previous handler, not the flags",
+         Answers{false, false},
+         {true, true},
+         {false, false},
+         false,
+         true},
+        {"previous handler differs",
+         Answers{false, false},
+         {false, false},
+         {true, false},
+         true,
+         false},
+    };
+    for (const HandlerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.combo->SetVisible(c.flags.visible);
+        h.combo->SetEnabled(c.flags.enabled);
+        bool previousDestroyed = false;
+        if (c.previousHandler) {
+            h.InstallControlHandler(c.previousHandler->visible, c.previousHandler->enabled)
+                ->onDestroyed = [&] { previousDestroyed = true; };
+        }
+        h.Forget();
+
+        auto* pNew = new ::testing::StrictMock<MockComboBoxHandler>();
+        EXPECT_CALL(*pNew, IsVisible()).WillOnce(Return(c.newHandler.visible));
+        ON_CALL(*pNew, IsEnabled()).WillByDefault(Return(c.newHandler.enabled));
+        EXPECT_CALL(*pNew, IsEnabled()).Times(c.enabledAsked ? 1 : 0);
+
+        EXPECT_TRUE(h.combo->SetControlHandler(OwnerPtr<IComboBoxHandler>(pNew)));
+
+        const std::vector<Change> expected =
+            c.announced ? std::vector<Change>{Kind(6)} : std::vector<Change>{};
+        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(JournalChanges(), expected);
+        EXPECT_EQ(previousDestroyed, c.previousHandler.has_value());
+        ::testing::Mock::VerifyAndClearExpectations(pNew);
+
+        // From now on the new handler answers for the combo box.
+        EXPECT_CALL(*pNew, IsVisible()).WillOnce(Return(c.newHandler.visible));
+        EXPECT_EQ(h.combo->IsVisible(), c.newHandler.visible);
+        ::testing::Mock::VerifyAndClearExpectations(pNew);
+    }
+}
+
+TEST(ComboBoxDefinitionTest, SetControlHandlerRefusesAnEmptyHandlerAndKeepsThePreviousOne) {
+    Harness h;
+    bool destroyed = false;
+    h.InstallControlHandler(false, true)->onDestroyed = [&] { destroyed = true; };
+    h.Forget();
+
+    EXPECT_FALSE(h.combo->SetControlHandler(OwnerPtr<IComboBoxHandler>()));
+
+    EXPECT_EQ(h.warnings.Messages(), Messages{L"pControlHandler为空"});
+    EXPECT_EQ(h.warnings.Functions(),
+              std::vector<std::string>{"velk::ComboBoxDefinition::SetControlHandler"});
+    EXPECT_TRUE(h.changes.empty());
+    EXPECT_TRUE(JournalChanges().empty());
+    EXPECT_FALSE(destroyed);
+    EXPECT_FALSE(h.combo->IsVisible());  // still the previous handler's answer
+}
+
+// Journal first, then the change handlers, then the combo box event's handlers, then the control
+// handler unless it is blocked; each in the order of adding.
+TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "not blocked");
+        std::vector<std::string> order;
+        Harness h;
+        h.WithThreeItems();
+        MockComboBoxHandler* pControl = h.InstallControlHandler(true, true);
+        h.combo->SetCurrentIndex(1);
+        EXPECT_FALSE(h.combo->BlockControlHandler(blocked));
+
+        NiceMock<MockChangeHandler> secondChange;
+        NiceMock<MockComboBoxEventHandler> secondEvent;
+        h.combo->GetControlDefinitionChangeEvent()->Add(&secondChange);
+        h.combo->GetEvent()->Add(&secondEvent);
+        h.Forget();
+
+        JournalProvider::SetListener(
+            [&](const JournalRecord& r) { order.push_back("journal " + std::to_string(r.kind)); });
+        ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
+            order.push_back("change 1 kind " + std::to_string(p->GetType()));
+        });
+        ON_CALL(secondChange, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
+            order.push_back("change 2 kind " + std::to_string(p->GetType()));
+        });
+        ON_CALL(h.eventHandler, On(_)).WillByDefault([&](IComboBoxEventArgs* p) {
+            h.fired.push_back(FiredOf(*p));
+            order.push_back("event 1");
+        });
+        ON_CALL(secondEvent, On(_)).WillByDefault([&](IComboBoxEventArgs*) {
+            order.push_back("event 2");
+        });
+        ON_CALL(*pControl, Notify(_)).WillByDefault([&](ComboBoxEventArgs* p) {
+            h.notified.push_back(FiredOf(*p));
+            order.push_back("notify");
+        });
+
+        EXPECT_TRUE(h.combo->SetCurrentIndex(2));
+        JournalProvider::SetListener(nullptr);
+
+        std::vector<std::string> expected = {"journal 6", "change 1 kind 6", "change 2 kind 6",
+                                             "event 1", "event 2"};
+        if (!blocked) {
+            expected.push_back("notify");
+        }
+        EXPECT_EQ(order, expected);
+        ASSERT_EQ(h.fired.size(), 1u);
+        EXPECT_EQ(h.fired[0].type, 0);
+        EXPECT_EQ(h.fired[0].text, L"C");
+        EXPECT_EQ(h.fired[0].index, 2);
+        EXPECT_EQ(h.fired[0].data, std::optional<int>(30));
+        if (!blocked) {
+            ASSERT_EQ(h.notified.size(), 1u);
+            EXPECT_EQ(h.notified[0].pArgs, h.fired[0].pArgs);
+        }
+    }
+}
+
+// The combo box event reports the current item as the change handlers left it.
+TEST(ComboBoxDefinitionTest, SetCurrentIndexReadsTheCurrentItemAfterTheChangeHandlers) {
+    Harness h;
+    h.WithThreeItems().Forget();
+    ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
+        if (p->GetType() == CDCT_StateChanged) {
+            h.combo->DeleteItem(0);
+        }
+    });
+    EXPECT_TRUE(h.combo->SetCurrentIndex(1));
+    ASSERT_EQ(h.fired.size(), 1u);
+    EXPECT_EQ(h.fired[0].index, 1);
+    EXPECT_EQ(h.fired[0].text, L"C");
+    EXPECT_EQ(h.fired[0].data, std::optional<int>(30));
+}
+
+// The change event is the last member: its kind 5 comes while items, handler and combo box event
+// still exist, and the control handler goes only afterwards.
+TEST(ComboBoxDefinitionTest, DestructionIsAnnouncedWhileItemsAndHandlerStillExist) {
+    std::vector<std::string> order;
+    NiceMock<MockChangeHandler> lastWords;
+    {
+        Harness h;
+        h.combo->AddItem(L"A", Any(10));
+        h.combo->AddItem(L"B", Any(20));
+        h.InstallControlHandler(false, true)->onDestroyed = [&] {
+            order.push_back("handler destroyed");
+        };
+        h.combo->GetControlDefinitionChangeEvent()->Add(&lastWords);
+        const IControlDefinition* pCombo = h.combo.get();
+
+        ON_CALL(lastWords, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
+            if (p->GetType() != CDCT_EventDestroyed) {
+                return;
+            }
+            order.push_back("kind 5");
+            EXPECT_EQ(p->GetDefinition(), pCombo);
+            auto* pDefinition = dynamic_cast<IComboBoxDefinition*>(p->GetDefinition());
+            ASSERT_NE(pDefinition, nullptr);
+            EXPECT_EQ(pDefinition->GetAllItems(), (Items{L"A", L"B"}));
+            EXPECT_FALSE(pDefinition->IsVisible());  // asked of the handler
+            EXPECT_TRUE(pDefinition->IsEnabled());
+            EXPECT_EQ(pDefinition->GetCurrentText(), L"A");
+            EXPECT_EQ(IntOf(pDefinition->GetCurrentData()), std::optional<int>(10));
+            ASSERT_NE(pDefinition->GetEvent(), nullptr);
+            EXPECT_EQ(pDefinition->GetEvent()->GetName(), L"ComboBoxEvent");
+            EXPECT_EQ(pDefinition->GetId(), kId);
+        });
+        h.Forget();
+        h.combo = nullptr;
+
+        Change destroyed = Kind(5);
+        destroyed.pDefinition = pCombo;
+        EXPECT_EQ(JournalChanges(), std::vector<Change>{destroyed});
+        EXPECT_EQ(h.changes, std::vector<Change>{destroyed});
+        EXPECT_EQ(h.warnings.Count(), 0u);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"kind 5", "handler destroyed"}));
+}
+
+struct DestroyingCase {
+    const char* name;
+    std::function<bool(ComboBoxDefinition&)> operation;
+    bool fromComboBoxEvent;  // else from the change event
+};
+
+// A handler that deletes the combo box inside the operation: the operation answers true at once
+// and touches nothing of it again.
+TEST(ComboBoxDefinitionTest, AHandlerMayDestroyTheComboBoxDuringAnEmission) {
+    auto otherHandler = [] {
+        auto* pHandler = new NiceMock<MockComboBoxHandler>();
+        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(false));
+        return OwnerPtr<IComboBoxHandler>(pHandler);
+    };
+    const DestroyingCase cases[] = {
+        {"SetCurrentIndex, change handler",
+         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); }, false},
+        {"SetCurrentIndex, combo box event handler",
+         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); }, true},
+        {"SetCurrentIndex(-1), combo box event handler",
+         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(-1); }, true},
+        {"AddItem", [](ComboBoxDefinition& c) { return c.AddItem(L"D", Any(40)); }, false},
+        {"InsertItem", [](ComboBoxDefinition& c) { return c.InsertItem(0, L"X", Any(9)); }, false},
+        {"DeleteItem", [](ComboBoxDefinition& c) { return c.DeleteItem(1); }, false},
+        {"DeleteAllItems", [](ComboBoxDefinition& c) { return c.DeleteAllItems(); }, false},
+        {"SetVisible", [](ComboBoxDefinition& c) { return c.SetVisible(false); }, false},
+        {"SetEnabled", [](ComboBoxDefinition& c) { return c.SetEnabled(false); }, false},
+        {"SetControlHandler",
+         [&](ComboBoxDefinition& c) { return c.SetControlHandler(otherHandler()); }, false},
+    };
+    for (const DestroyingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.WithThreeItems();
+        bool controlDestroyed = false;
+        MockComboBoxHandler* pControl = h.InstallControlHandler(true, true);
+        pControl->onDestroyed = [&] { controlDestroyed = true; };
+        EXPECT_CALL(*pControl, Notify(_)).Times(0);
+        h.Forget();
+
+        int destroyedAt = 0;
+        if (c.fromComboBoxEvent) {
+            ON_CALL(h.eventHandler, On(_)).WillByDefault([&](IComboBoxEventArgs*) {
+                ++destroyedAt;
+                h.combo = nullptr;
+            });
+        } else {
+            EXPECT_CALL(h.eventHandler, On(_)).Times(0);
+            ON_CALL(h.changeHandler, On(_))
+                .WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
+                    if (p->GetType() != CDCT_EventDestroyed) {
+                        ++destroyedAt;
+                        h.combo = nullptr;
+                    }
+                });
+        }
+
+        EXPECT_TRUE(c.operation(*h.combo));
+
+        EXPECT_EQ(destroyedAt, 1);
+        EXPECT_FALSE(h.combo);
+        EXPECT_TRUE(controlDestroyed);
+        ASSERT_FALSE(JournalProvider::GetRecords().empty());
+        EXPECT_EQ(JournalProvider::GetRecords().back().kind, CDCT_EventDestroyed);
+    }
+}
+
+struct FailingCopyCase {
+    const char* name;
+    std::function<bool(ComboBoxDefinition&)> failing;
+    std::function<bool(ComboBoxDefinition&)> next;
+    Items items;
+    Data data;
+};
+
+// A failure while the data is stored takes the text back out: the lists stay parallel and the
+// combo box goes on working without any "数据有误".
+TEST(ComboBoxDefinitionTest, AnItemIsStoredWholeOrNotAtAll) {
+    const FailingCopyCase cases[] = {
+        {"AddItem",
+         [](ComboBoxDefinition& c) { return c.AddItem(L"X", Any(CopyFails{})); },
+         [](ComboBoxDefinition& c) { return c.AddItem(L"D", Any(40)); },
+         {L"A", L"B", L"C", L"D"},
+         {10, 20, 30, 40}},
+        {"InsertItem",
+         [](ComboBoxDefinition& c) { return c.InsertItem(1, L"X", Any(CopyFails{})); },
+         [](ComboBoxDefinition& c) { return c.InsertItem(1, L"Y", Any(50)); },
+         {L"A", L"Y", L"B", L"C"},
+         {10, 50, 20, 30}},
+    };
+    for (const FailingCopyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.WithThreeItems().Forget();
+
+        EXPECT_THROW(c.failing(*h.combo), std::runtime_error);
+
+        EXPECT_EQ(h.combo->GetAllItems(), (Items{L"A", L"B", L"C"}));
+        EXPECT_TRUE(h.changes.empty());
+        EXPECT_TRUE(JournalChanges().empty());
+
+        EXPECT_TRUE(c.next(*h.combo));
+        EXPECT_EQ(h.combo->GetAllItems(), c.items);
+        EXPECT_EQ(h.AllData(), c.data);
+        EXPECT_EQ(h.warnings.Count(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace velk
