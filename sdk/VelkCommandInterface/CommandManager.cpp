@@ -24,7 +24,9 @@ bool g_installed = false;
 
 }  // namespace
 
-ICommandManager* ICommandManager::Get() { return g_installed ? g_pInstalled : &Default(); }
+ICommandManager* ICommandManager::Get() {
+    return g_installed ? g_pInstalled : &Default();
+}
 
 void CommandManagerProvider::Install(ICommandManager* pManager) {
     g_pInstalled = pManager;
@@ -36,10 +38,16 @@ void CommandManagerProvider::Reset() {
     g_installed = false;
 }
 
-ICommandManager* CommandManagerProvider::GetDefault() { return &Default(); }
+ICommandManager* CommandManagerProvider::GetDefault() {
+    return &Default();
+}
 
-std::vector<std::wstring> CommandManagerProvider::GetDefaultLookups() { return Default().lookups; }
+std::vector<std::wstring> CommandManagerProvider::GetDefaultLookups() {
+    return Default().lookups;
+}
 
-void CommandManagerProvider::ClearDefaultLookups() { Default().lookups.clear(); }
+void CommandManagerProvider::ClearDefaultLookups() {
+    Default().lookups.clear();
+}
 
 }  // namespace velk

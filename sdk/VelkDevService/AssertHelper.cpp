@@ -16,7 +16,9 @@ AssertLog& Log() {
     return *pLog;
 }
 
-std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Widen(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -30,11 +32,19 @@ void AssertHelper::Assert(const std::wstring& expression, const std::wstring& fi
     Log().records.push_back(AssertRecord{true, expression, file, line, std::string()});
 }
 
-std::vector<AssertRecord> AssertHelper::GetRecords() { return Log().records; }
-void AssertHelper::ClearRecords() { Log().records.clear(); }
-void AssertHelper::SetEnabled(bool enabled) { Log().enabled = enabled; }
+std::vector<AssertRecord> AssertHelper::GetRecords() {
+    return Log().records;
+}
+void AssertHelper::ClearRecords() {
+    Log().records.clear();
+}
+void AssertHelper::SetEnabled(bool enabled) {
+    Log().enabled = enabled;
+}
 
-bool IsAssertEnabled() { return Log().enabled; }
+bool IsAssertEnabled() {
+    return Log().enabled;
+}
 
 void DumpAssertToLog(const std::string& expression, const std::string& file, int line,
                      const std::string& function) {

@@ -6,7 +6,9 @@ namespace {
 
 int g_callCount = 0;
 
-bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+bool IsSeparator(wchar_t c) {
+    return c == L'/' || c == L'\\';
+}
 
 bool IsAbsolute(const std::wstring& path) {
     if (!path.empty() && IsSeparator(path[0])) {
@@ -29,6 +31,8 @@ std::wstring FilePath::GetAbsolutePath(const std::wstring& path, const std::wstr
     return baseFolder + L'/' + path;
 }
 
-int FilePath::GetAbsolutePathCallCount() { return g_callCount; }
+int FilePath::GetAbsolutePathCallCount() {
+    return g_callCount;
+}
 
 }  // namespace velk

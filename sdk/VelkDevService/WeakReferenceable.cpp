@@ -21,8 +21,12 @@ void WeakReferenceable::Proxy::UnRef() {
     }
 }
 
-long WeakReferenceable::Proxy::GetTotalRefCalls() { return g_refCalls; }
-long WeakReferenceable::Proxy::GetTotalUnRefCalls() { return g_unRefCalls; }
+long WeakReferenceable::Proxy::GetTotalRefCalls() {
+    return g_refCalls;
+}
+long WeakReferenceable::Proxy::GetTotalUnRefCalls() {
+    return g_unRefCalls;
+}
 
 WeakReferenceable::~WeakReferenceable() {
     if (m_pProxy != nullptr) {

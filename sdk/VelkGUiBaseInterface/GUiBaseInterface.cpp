@@ -51,7 +51,9 @@ std::wstring Describe(const wchar_t* what, const std::wstring& type, int uiDocum
 
 }  // namespace
 
-IControlDefinitionLibrary* IControlDefinitionLibrary::Get() { return GetState().pLibrary; }
+IControlDefinitionLibrary* IControlDefinitionLibrary::Get() {
+    return GetState().pLibrary;
+}
 
 void IValidatorFactory::Set(IValidatorFactory* pFactory) {
     GetState().pValidatorFactory = pFactory;
@@ -91,20 +93,32 @@ bool ControlDefinitionChangeByUser::IsDefinitionChangeByUser(const std::wstring&
 
 RecordingUiEditMode::RecordingUiEditMode(IDocument* pDocument, int uiDocumentId,
                                          std::wstring editModeType)
-    : m_pDocument(pDocument), m_uiDocumentId(uiDocumentId), m_editModeType(std::move(editModeType)) {
+    : m_pDocument(pDocument),
+      m_uiDocumentId(uiDocumentId),
+      m_editModeType(std::move(editModeType)) {
     Log(L"create");
 }
 
-RecordingUiEditMode::~RecordingUiEditMode() { Log(L"destroy"); }
-void RecordingUiEditMode::UpdateUi() { Log(L"update"); }
-void RecordingUiEditMode::ClearUi() { Log(L"clear"); }
+RecordingUiEditMode::~RecordingUiEditMode() {
+    Log(L"destroy");
+}
+void RecordingUiEditMode::UpdateUi() {
+    Log(L"update");
+}
+void RecordingUiEditMode::ClearUi() {
+    Log(L"clear");
+}
 
 void RecordingUiEditMode::Log(const wchar_t* what) const {
     GetState().uiEditModeLog.push_back(Describe(what, m_editModeType, m_uiDocumentId));
 }
 
-std::vector<std::wstring> RecordingUiEditMode::GetCallLog() { return GetState().uiEditModeLog; }
-void RecordingUiEditMode::ClearCallLog() { GetState().uiEditModeLog.clear(); }
+std::vector<std::wstring> RecordingUiEditMode::GetCallLog() {
+    return GetState().uiEditModeLog;
+}
+void RecordingUiEditMode::ClearCallLog() {
+    GetState().uiEditModeLog.clear();
+}
 
 void GUiBaseInterfaceProvider::Reset() {
     State& state = GetState();

@@ -36,7 +36,9 @@ void UiDocumentViewManagerProvider::Reset() {
     Default().pCurrent = nullptr;
 }
 
-IUiDocumentViewManager* UiDocumentViewManagerProvider::GetDefault() { return &Default(); }
+IUiDocumentViewManager* UiDocumentViewManagerProvider::GetDefault() {
+    return &Default();
+}
 
 void UiDocumentViewManagerProvider::SetDefaultCurrentUiDocument(IUiDocument* pUiDocument) {
     Default().pCurrent = pUiDocument;
