@@ -1,10 +1,8 @@
 // Everything of the library's own that runs at load, in one translation unit so that its order
-// is the order of definition below, and its unload-time teardown the reverse:
-//   1. the validator factory registers itself;
-//   2. the control definition factory stores itself in IControlDefinitionFactory::m_pFactory;
-//   3. the journal handler's holder is scheduled for destruction.
-// Unload then destroys the first-use singletons (registered later), the journal handler, the
-// control definition factory and last the validator factory.
+// is the order of definition below, and its unload-time teardown the reverse: (1) the validator
+// factory registers itself; (2) is kept for the control definition factory, which stores itself
+// in IControlDefinitionFactory::m_pFactory; (3) the journal handler's holder is scheduled for
+// destruction. Unload destroys the first-use singletons (registered later) before all of these.
 
 #include "Event/JournalControlDefinitionChangeHandler.h"
 #include "ValidatorFactory.h"
@@ -16,6 +14,8 @@ namespace {
 //    and unregisters then.
 ValidatorFactory g_validatorFactory;
 }  // namespace
+
+// 2. The control definition factory comes here.
 
 // 3. Empty until the first change event asks for the journal handler; destroyed at unload after
 //    the first-use singletons, whose definitions still report their destruction to the journal.

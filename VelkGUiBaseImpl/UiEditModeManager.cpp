@@ -81,6 +81,10 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         return false;
     }
     const SyncingFlagGuard guard(m_bSyncingUiEditMode);
+    // The document and edit-mode look-ups are outside calls too: find the entry again.
+    if (pCurrent != nullptr && !IsKept(pCurrent)) {
+        pCurrent = FindUiEditMode(uiDocumentId);
+    }
 
     // Whether this synchronisation itself removed, replaced or stored a UI edit mode.
     bool changed = false;
@@ -119,7 +123,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         }
         const std::wstring topType = pTopEditMode->GetEditModeType();
         if (pCurrent->GetEditModeType() == topType) {
-            if (IsFamilyDefaultModifyRunning()) {
+            if (IsFamilyDefaultModifyRunning() && IsKept(pCurrent)) {
                 pCurrent->UpdateUi();
             }
             return false;

@@ -1,7 +1,6 @@
-// Creates the input-field validators: each call builds a new wrapper over a new value validator
-// and hands both to the caller through the returned OwnerPtr. Every factory registers itself
-// through IValidatorFactory::Set when built and passes null when destroyed; the library's one
-// factory is built at load.
+// Creates the input-field validators: each call builds a new wrapper over a new value validator,
+// and the caller owns both through the returned OwnerPtr. Every factory registers itself through
+// IValidatorFactory::Set when built and passes null when destroyed; the library builds one at load.
 #pragma once
 
 #include <set>

@@ -1,4 +1,5 @@
-// Export macro of this library: what the host and the view layer may reach directly.
+// Export macro of this library: what the host and the view layer may reach directly. Everything
+// else stays internal (hidden visibility by default).
 #pragma once
 
 #include "VelkDevService/VelkDevServiceExport.h"

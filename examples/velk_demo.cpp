@@ -102,8 +102,17 @@ void PrintJournalRecord(const velk::JournalRecord& record) {
     std::cout << "\n";
 }
 
+// The reporting statement's place, by file name only.
+std::string PlaceOf(const velk::DebugWarning& warning) {
+    const std::string::size_type slash = warning.file.find_last_of("/\\");
+    const std::string name =
+        slash == std::string::npos ? warning.file : warning.file.substr(slash + 1);
+    return name + ":" + std::to_string(warning.line);
+}
+
 void PrintWarning(const velk::DebugWarning& warning) {
-    std::cout << "  debug warning: " << warning.function << ": " << Utf8(warning.message) << "\n";
+    std::cout << "  debug warning: " << warning.function << ": " << Utf8(warning.message) << " ("
+              << PlaceOf(warning) << ")\n";
 }
 
 std::string CurrentItemText(const velk::IComboBoxEventArgs& args) {

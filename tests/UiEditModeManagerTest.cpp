@@ -379,6 +379,22 @@ TEST_F(UiEditModeManagerTest, DestroyingTheManagerDestroysModesWithoutClearingTh
     EXPECT_EQ(NewLog(), (Log{L"destroy T 7"}));
 }
 
+// A mode destroyed with the manager that reaches back finds nothing kept any more.
+TEST_F(UiEditModeManagerTest, ModeDestroyedWithTheManagerFindsItEmpty) {
+    UiEditModeManager* pManager = manager.get();
+    bool found = true;
+    hooks[L"T"].onDestroy = [pManager, &found, this] {
+        found = pManager->UpdateEditModeUi(&uiA);
+        pManager->ClearUiEditModes();
+        pManager->ClearUiEditMode(&uiA);
+    };
+    ASSERT_TRUE(Sync(uiA, L"T"));
+    NewLog();
+    manager.reset();
+    EXPECT_FALSE(found);
+    EXPECT_EQ(NewLog(), (Log{L"destroy T 7"}));
+}
+
 TEST_F(UiEditModeManagerTest, GetUiEditModeEventIsTheUiEventManagersEvent) {
     EXPECT_EQ(manager->GetUiEditModeEvent(), SharedEvent());
     EXPECT_NE(manager->GetUiEditModeEvent(), nullptr);
@@ -564,6 +580,35 @@ TEST_F(UiEditModeManagerTest, EmptyCreationForAnotherUiDocumentStillDropsTheOldM
     EXPECT_EQ(events.calls.size(), 2U);
     EXPECT_FALSE(manager->UpdateEditModeUi(&uiA));
     EXPECT_FALSE(manager->UpdateEditModeUi(&uiB));
+}
+
+// The document look-up is an outside call too: a UI document whose look-up clears the kept modes
+// leaves the synchronisation with no entry, never with a destroyed one.
+class ClearingUiDocument : public FakeUiDocument {
+public:
+    using FakeUiDocument::FakeUiDocument;
+    IDocument* GetDbDocument() const override {
+        if (pManager != nullptr) {
+            UiEditModeManager* pTaken = pManager;
+            pManager = nullptr;
+            pTaken->ClearUiEditModes();
+        }
+        return FakeUiDocument::GetDbDocument();
+    }
+    mutable UiEditModeManager* pManager = nullptr;
+};
+
+TEST_F(UiEditModeManagerTest, ModesClearedByTheDocumentLookupAreNotUsed) {
+    ClearingUiDocument uiDocument{7, &docA};
+    SetTop(uiDocument, L"T");
+    ASSERT_TRUE(manager->SyncUiEditMode(&uiDocument));
+    NewLog();
+
+    SetTop(uiDocument, L"U");
+    uiDocument.pManager = manager.get();
+    EXPECT_TRUE(manager->SyncUiEditMode(&uiDocument));
+    EXPECT_EQ(NewLog(), (Log{L"clear T 7", L"destroy T 7", L"create U 7", L"update U 7"}));
+    EXPECT_TRUE(manager->UpdateEditModeUi(&uiDocument));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// A drop-down selection control: items of a display text and a data value each, and the index of
-// the current item. It owns its state holder, its combo box event, its control handler and its
-// change event; the change event is the last member, so it announces the combo box's destruction
-// while everything else still exists.
+// A drop-down selection control: items of a display text and a data value each, and a current
+// index. It owns its state holder, combo box event, control handler and change event; the change
+// event is the last member, so it announces the destruction while everything else still exists.
 #pragma once
 
 #include <cstddef>

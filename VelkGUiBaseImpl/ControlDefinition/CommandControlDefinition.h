@@ -1,7 +1,6 @@
-// The state the command kinds keep in common: identifier, caption, tooltip, command identifier
-// and checked flag. Visibility and enabled state are not stored but asked of the application's
-// command of that identifier, each time. Owned by the command button, the command button menu and
-// the menu item, which may rewrite the strings in place.
+// The state the command kinds keep in common: identifier, caption, tooltip, command identifier and
+// checked flag; visible and enabled are asked of the application's command each time. Owned by the
+// command button, the command button menu and the menu item, which may rewrite strings in place.
 #pragma once
 
 #include <string>

@@ -33,39 +33,39 @@ inline void Drop(Any& value) {
     value.Reset();
 }
 
-}  // namespace reference_forwarding
-
 // The liveness test is made afresh on every call. `call(target)` answers the target's result;
 // `dropped` are the call's OwnerPtr and Any arguments, given up when there is no target.
-// `function` is the reporting operation's qualified name, as a literal at the call site.
+// Reached through VELK_FORWARD_OR_WARN, which passes the calling statement's file and line.
 template <class Target, class Call, class... Dropped,
           class R = std::invoke_result_t<Call&, Target&>,
           class = std::enable_if_t<!std::is_void_v<R>>>
-R ForwardOrWarn(const WeakPtr<Target>& target, const char* function, const wchar_t* deadMessage,
-                typename reference_forwarding::NonDeduced<R>::type neutral, Call&& call,
+R ForwardOrWarn(const char* file, int line, const WeakPtr<Target>& target, const char* function,
+                const wchar_t* deadMessage, typename NonDeduced<R>::type neutral, Call&& call,
                 Dropped&... dropped) {
     Target* pTarget = target.Get();
     if (pTarget != nullptr) {
         return call(*pTarget);
     }
-    VELK_DEBUG_WARN(function, deadMessage);
-    (reference_forwarding::Drop(dropped), ...);
+    ReportDebugWarn(file, line, function, deadMessage);
+    (Drop(dropped), ...);
     return neutral;
 }
 
 // The same for operations that answer nothing.
 template <class Target, class Call, class... Dropped,
           class = std::enable_if_t<std::is_void_v<std::invoke_result_t<Call&, Target&>>>>
-void ForwardOrWarn(const WeakPtr<Target>& target, const char* function, const wchar_t* deadMessage,
-                   Call&& call, Dropped&... dropped) {
+void ForwardOrWarn(const char* file, int line, const WeakPtr<Target>& target, const char* function,
+                   const wchar_t* deadMessage, Call&& call, Dropped&... dropped) {
     Target* pTarget = target.Get();
     if (pTarget != nullptr) {
         call(*pTarget);
         return;
     }
-    VELK_DEBUG_WARN(function, deadMessage);
-    (reference_forwarding::Drop(dropped), ...);
+    ReportDebugWarn(file, line, function, deadMessage);
+    (Drop(dropped), ...);
 }
+
+}  // namespace reference_forwarding
 
 // Forwards while the target lives, else answers `neutral` without a warning (the change event,
 // the target itself).
@@ -80,3 +80,8 @@ R ForwardIfLive(const WeakPtr<Target>& target,
 }
 
 }  // namespace velk
+
+// VELK_FORWARD_OR_WARN(link, "velk::Class::Operation", L"dead text", [neutral,] call, dropped...);
+// The warning carries the file and line of the operation that reports it, not of this header.
+#define VELK_FORWARD_OR_WARN(...) \
+    ::velk::reference_forwarding::ForwardOrWarn(__FILE__, __LINE__, __VA_ARGS__)

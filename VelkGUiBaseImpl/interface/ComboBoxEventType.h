@@ -1,4 +1,5 @@
-// What a combo box event announces. Only the change of the current item is fired today.
+// What a combo box event announces; the kind travels in the event's arguments. Only the change
+// of the current item is ever fired.
 #pragma once
 
 namespace velk {

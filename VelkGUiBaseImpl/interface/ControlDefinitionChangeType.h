@@ -1,4 +1,5 @@
-// The kinds of change a change event announces.
+// The kinds of change a change event announces, carried by every change record.
+// Only the values are fixed; the records themselves live only during their emission.
 #pragma once
 
 namespace velk {

@@ -1,4 +1,5 @@
-// The kind of a control definition, as GetType answers it.
+// The kind of a control definition, as GetType answers it. References answer the kind of
+// definition they stand for, also once it is gone; -1 is the plain state holder and a menu item.
 #pragma once
 
 namespace velk {

@@ -1,4 +1,5 @@
-// A handler of a combo box's own event, held weakly by the event; the view layer owns it.
+// A handler of a combo box's own event, told of each change of the current item. The event
+// holds it weakly; the view layer owns it.
 #pragma once
 
 #include "VelkModelInterface/IEventHandler.h"

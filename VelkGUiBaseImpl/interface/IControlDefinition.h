@@ -1,4 +1,5 @@
-// What every control definition and every definition reference answers.
+// What every control definition and every definition reference answers. Definitions are owned
+// by their creator until moved into the library; lookups hand out raw pointers, never ownership.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The change event a control definition announces its changes on.
+// The change event a control definition announces its changes on. The definition owns it;
+// handlers are held weakly and called in the order they were added, the journal handler first.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The record of one change of a control definition. It lives only while its emission lasts.
+// The record of one change of a control definition. It lives on the emitter's stack only while
+// its emission lasts; handlers and the journal must not keep pointers to it.
 #pragma once
 
 #include <string>

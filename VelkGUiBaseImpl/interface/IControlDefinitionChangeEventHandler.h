@@ -1,4 +1,5 @@
-// A handler of a control definition's change event.
+// A handler of a control definition's change event. The event holds it weakly: a handler destroyed
+// without being removed is skipped and forgotten.
 #pragma once
 
 #include "VelkDevService/WeakReferenceable.h"

@@ -1,15 +1,17 @@
-// The policy of one value type held in an Any. Its slot order is shared with the sibling
-// libraries; the word arguments point at Any object words.
+// The policy of one value type held in an Any: one shared static per type, never owned by the
+// Anys that point at it. Its slot order is shared with the sibling libraries; the word arguments
+// point at Any object words.
 #pragma once
 
 #include <cstddef>
 
+#include "VelkDevService/VelkDevServiceExport.h"
+#include "interface/empty_any.h"
+
 namespace velk {
 namespace anyimpl {
 
-struct empty_any {};
-
-class IPolicy {
+class VELK_INTERFACE IPolicy {
 public:
     virtual std::size_t GetSize() = 0;
     virtual void StaticDelete(void** object) = 0;

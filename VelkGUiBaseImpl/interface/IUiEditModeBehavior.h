@@ -1,4 +1,5 @@
-// What a UI edit mode allows: which commands may run while it is active.
+// What a UI edit mode allows: which commands may run while it is active. The UI edit mode owns
+// its behaviour; whoever asks for it only borrows the pointer.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// A handler of the UI edit-mode event. The event holds it weakly; its owner keeps it alive.
+// A handler of the UI edit-mode event, called with the arguments of each announcement.
+// The event holds it weakly; whoever added it owns it and keeps it alive.
 #pragma once
 
 #include "VelkModelInterface/IEventHandler.h"

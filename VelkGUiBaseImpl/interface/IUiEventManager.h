@@ -1,4 +1,5 @@
-// The holder of the UI-layer events; it owns the one UI edit-mode event.
+// The holder of the UI-layer events; it owns the one UI edit-mode event, on which outside code
+// registers its handlers. Callers reach the one instance and never own it.
 #pragma once
 
 #include "VelkDevService/VelkDevServiceExport.h"

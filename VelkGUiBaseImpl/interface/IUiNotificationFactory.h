@@ -1,4 +1,5 @@
-// The factory of UI notifications; it needs the window they are shown over.
+// The factory of UI notifications; it needs the window they are shown over. The host provides
+// it through Get; callers never own it.
 #pragma once
 
 #include <cstdint>

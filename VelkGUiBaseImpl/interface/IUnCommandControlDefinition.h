@@ -1,4 +1,5 @@
-// A control definition without a command; its control handler can be blocked.
+// A control definition without a command. Kinds that notify a control handler can block it;
+// the others change nothing and answer false.
 #pragma once
 
 #include "interface/IControlDefinition.h"

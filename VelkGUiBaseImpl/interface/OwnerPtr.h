@@ -15,8 +15,8 @@ template <class T, class Deleter = OwnerPtrDeleter<T, false>, int N = 1>
 class OwnerPtr {
 public:
     constexpr OwnerPtr() noexcept : m_pObject(nullptr), m_pDeleter(GetEmptyOwnerPtrDeleter()) {}
-    constexpr OwnerPtr(std::nullptr_t) noexcept
-        : OwnerPtr() {}  // NOLINT(google-explicit-constructor)
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    constexpr OwnerPtr(std::nullptr_t) noexcept : OwnerPtr() {}
 
     template <class C, class = std::enable_if_t<std::is_convertible_v<C*, T*>>>
     explicit OwnerPtr(C* pObject) : m_pObject(pObject), m_pDeleter(GetEmptyOwnerPtrDeleter()) {

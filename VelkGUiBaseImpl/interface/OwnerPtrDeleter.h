@@ -37,6 +37,8 @@ private:
     T* m_pObject = nullptr;
 };
 
+static_assert(sizeof(OwnerPtrDeleter<int>) == 2 * sizeof(void*), "a deleter is two words");
+
 // The one static empty deleter of each module.
 inline OwnerPtrDeleter<std::nullptr_t, true> g_velkEmptyOwnerPtrDeleter{};
 

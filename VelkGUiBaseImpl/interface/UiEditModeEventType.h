@@ -1,4 +1,5 @@
-// The kinds of announcement the UI edit-mode event makes.
+// The kinds of announcement the UI edit-mode event makes, carried by value in its arguments.
+// This library only ever announces that a UI edit mode was created, replaced or removed.
 #pragma once
 
 #include <cstdint>

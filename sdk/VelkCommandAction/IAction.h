@@ -1,4 +1,5 @@
-// An action in progress: what a command started and has not finished yet.
+// An action in progress: what a command started and has not finished yet. The command action
+// library owns it; callers only borrow it while it runs.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// An application command, as the command manager hands it out.
+// An application command, as the command manager hands it out: whether it is visible and
+// enabled now. The command manager owns it; callers keep no pointer to it.
 #pragma once
 
 #include "VelkCommandInterface/VelkCommandInterfaceExport.h"

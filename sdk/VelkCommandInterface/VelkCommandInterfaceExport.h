@@ -1,4 +1,5 @@
-// Export macro of the command interface library.
+// Export macro of the command interface library: marks what a host and this SDK's libraries
+// call in it; everything else stays inside the shared library.
 #pragma once
 
 #include "VelkDevService/VelkDevServiceExport.h"

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "VelkDevService/AssertRecord.h"
 #include "VelkDevService/VelkDevServiceExport.h"
 
 namespace velk {
-
-struct AssertRecord {
-    bool shown = false;  // true: AssertHelper::Assert; false: DumpAssertToLog
-    std::wstring expression;
-    std::wstring file;
-    int line = 0;
-    std::string function;  // DumpAssertToLog only
-};
 
 class VELK_DEVSERVICE_API AssertHelper {
 public:

@@ -1,4 +1,5 @@
-// One debug warning as DebugMessageMgr received it: all six arguments, kept by value.
+// One debug warning as DebugMessageMgr received it: all six arguments, kept by value so that it
+// outlives the strings the reporter passed.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// Path resolution without file-system access.
+// Path resolution without file-system access: icon paths given relative to the executable's
+// folder are made absolute. Stateless apart from a call count kept for tests.
 #pragma once
 
 #include <string>

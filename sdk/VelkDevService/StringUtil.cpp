@@ -9,9 +9,6 @@ std::wstring StringUtil::ToWString(double value, int decimals) {
     if (decimals < 0) {
         decimals = 0;
     }
-    if (decimals > 17) {
-        decimals = 17;
-    }
     char buffer[512];
     int written = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     if (written < 0) {

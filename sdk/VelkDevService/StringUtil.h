@@ -1,4 +1,5 @@
-// Number formatting and the wide-to-narrow conversion.
+// Number formatting and the wide-to-narrow conversion, as the line edit uses them. Stateless;
+// every result is a new string owned by the caller.
 #pragma once
 
 #include <string>

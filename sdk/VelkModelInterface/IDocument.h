@@ -1,4 +1,5 @@
-// A model document. This library only passes documents on and compares their addresses.
+// A model document. This library only passes documents on and compares their addresses; the
+// host owns every document.
 #pragma once
 
 #include "VelkModelInterface/VelkModelInterfaceExport.h"

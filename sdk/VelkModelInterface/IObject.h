@@ -1,4 +1,5 @@
-// Root of the model's objects: a kind, and a query for the object seen as another kind.
+// Root of the model's objects: a kind, and a query for the object seen as another kind. Objects
+// are weakly referenceable; whoever made one owns it.
 #pragma once
 
 #include "VelkDevService/WeakReferenceable.h"

@@ -1,4 +1,5 @@
-// The kinds of model object that IObject::ObjectKind answers.
+// The kinds of model object that IObject::ObjectKind answers and IObject::QueryObject is asked
+// for. A plain value type.
 #pragma once
 
 namespace velk {

@@ -1,4 +1,5 @@
-// A UI document: the view of one model document, with an identifier of its own.
+// A UI document: the view of one model document, with an identifier of its own. The view layer
+// owns it and the model document behind it; callers only hold pointers.
 #pragma once
 
 #include "VelkModelInterface/IDocument.h"

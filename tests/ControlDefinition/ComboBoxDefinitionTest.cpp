@@ -22,6 +22,7 @@
 #include "interface/IComboBoxHandler.h"
 #include "interface/IControlDefinitionChangeEvent.h"
 #include "interface/IControlDefinitionChangeEventHandler.h"
+#include "interface/WeakPtr.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -754,12 +755,14 @@ TEST(ComboBoxDefinitionTest, DestructionIsAnnouncedWhileItemsAndHandlerStillExis
         };
         h.combo->GetControlDefinitionChangeEvent()->Add(&lastWords);
         const IControlDefinition* pCombo = h.combo.get();
+        const WeakPtr<ComboBoxDefinition> link(h.combo.get());
 
         ON_CALL(lastWords, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
             if (p->GetType() != CDCT_EventDestroyed) {
                 return;
             }
             order.push_back("kind 5");
+            EXPECT_EQ(link.Get(), pCombo);  // weak links still read it as alive
             EXPECT_EQ(p->GetDefinition(), pCombo);
             auto* pDefinition = dynamic_cast<IComboBoxDefinition*>(p->GetDefinition());
             ASSERT_NE(pDefinition, nullptr);

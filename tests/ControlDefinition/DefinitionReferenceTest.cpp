@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -44,6 +45,11 @@ struct OrphanedCall {
     std::string operation;
     std::function<AssertionResult(Interface&)> callAndCheck;
 };
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 template <class T>
 bool IsNeutral(const T& result, const T& neutral) {
@@ -123,6 +129,7 @@ struct ComboBoxKind {
     using Interface = IComboBoxDefinition;
     using Reference = ComboBoxDefinitionReference;
     static constexpr const char* kReferenceName = "velk::ComboBoxDefinitionReference";
+    static constexpr const char* kReferenceSource = "ComboBoxDefinitionReference.cpp";
     static constexpr ControlDefinitionType kType = CDT_ComboBox;
     static constexpr bool kHasChangeEvent = true;  // GetControlDefinitionChangeEvent exists
 
@@ -205,10 +212,12 @@ protected:
         m_pTarget = nullptr;
     }
 
-    // Every operation of the table, each warning once with the kind's text and naming itself.
+    // Every operation of the table, each warning once with the kind's text, naming itself and
+    // reported from its own statement in the reference's source, not from a shared helper.
     void ExpectOrphaned(Reference& reference) {
         const auto calls = Kind::OrphanedCalls();
         ASSERT_FALSE(calls.empty());
+        std::set<int> lines;
         for (std::size_t i = 0; i < calls.size(); ++i) {
             const auto& call = calls[i];
             SCOPED_TRACE("row " + std::to_string(i) + ": " + call.operation);
@@ -219,6 +228,10 @@ protected:
             EXPECT_EQ(warnings[0].function,
                       std::string(Kind::kReferenceName) + "::" + call.operation);
             EXPECT_EQ(warnings[0].message, Kind::DeadMessage(call.operation));
+            EXPECT_TRUE(EndsWith(warnings[0].file, std::string("/") + Kind::kReferenceSource))
+                << warnings[0].file;
+            EXPECT_TRUE(lines.insert(warnings[0].line).second)
+                << "line " << warnings[0].line << " reported by another operation too";
         }
         m_log.Clear();
         EXPECT_EQ(reference.GetType(), Kind::kType);
@@ -424,6 +437,107 @@ protected:
     RecordingComboBoxEventHandler m_eventHandler{&m_road};
     test::WarningLog m_log;
 };
+
+// The state a bound operation may have changed, read straight from the combo box.
+std::string StateOf(ComboBoxDefinition& combo) {
+    std::string items;
+    for (const std::wstring& item : combo.GetAllItems()) {
+        items += StringUtil::ToString(item) + ",";
+    }
+    const Any data = combo.GetCurrentData();
+    const int* pData = AnyCast<int>(data);
+    return "items " + items + " index " + std::to_string(combo.GetCurrentIndex()) + " text " +
+           StringUtil::ToString(combo.GetCurrentText()) + " data " +
+           (pData != nullptr ? std::to_string(*pData) : "-") + " visible " +
+           std::to_string(combo.IsVisible()) + " enabled " + std::to_string(combo.IsEnabled());
+}
+
+struct BoundCase {
+    const char* name;
+    // Called through `via`, either the combo box itself or a reference to it; `combo` is the
+    // combo box, for answers that point into it.
+    std::function<std::string(IComboBoxDefinition& via, ComboBoxDefinition& combo)> call;
+};
+
+// Every operation through a bound reference answers, changes, emits and warns exactly as the
+// same call made on the combo box directly.
+TEST_F(ComboBoxDefinitionReferenceTest, EveryBoundOperationActsAsTheDirectCall) {
+    using C = ComboBoxDefinition;
+    using I = IComboBoxDefinition;
+    const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
+    const BoundCase cases[] = {
+        {"GetId", [](I& via, C&) { return StringUtil::ToString(via.GetId()); }},
+        {"GetCaption", [](I& via, C&) { return StringUtil::ToString(via.GetCaption()); }},
+        {"GetTooltip", [](I& via, C&) { return StringUtil::ToString(via.GetTooltip()); }},
+        {"IsVisible", [&](I& via, C&) { return yes(via.IsVisible()); }},
+        {"IsEnabled", [&](I& via, C&) { return yes(via.IsEnabled()); }},
+        {"BlockControlHandler",
+         [&](I& via, C&) {
+             return yes(via.BlockControlHandler(true)) + yes(via.BlockControlHandler(false));
+         }},
+        {"AddItem(text)", [&](I& via, C&) { return yes(via.AddItem(L"D")); }},
+        {"AddItem(text, data), then selected",
+         [&](I& via, C&) { return yes(via.AddItem(L"D", Any(4))) + yes(via.SetCurrentIndex(3)); }},
+        {"GetAllItems", [](I& via, C&) { return StringUtil::ToString(via.GetAllItems().back()); }},
+        {"DeleteItem", [&](I& via, C&) { return yes(via.DeleteItem(0)); }},
+        {"DeleteItem out of range", [&](I& via, C&) { return yes(via.DeleteItem(3)); }},
+        {"DeleteAllItems", [&](I& via, C&) { return yes(via.DeleteAllItems()); }},
+        {"InsertItem(index, text)", [&](I& via, C&) { return yes(via.InsertItem(2, L"X")); }},
+        {"InsertItem(index, text, data), then selected",
+         [&](I& via, C&) {
+             return yes(via.InsertItem(2, L"X", Any(9))) + yes(via.SetCurrentIndex(2));
+         }},
+        {"SetCurrentIndex", [&](I& via, C&) { return yes(via.SetCurrentIndex(2)); }},
+        {"SetCurrentIndex(-1)", [&](I& via, C&) { return yes(via.SetCurrentIndex(-1)); }},
+        {"GetCurrentIndex", [](I& via, C&) { return std::to_string(via.GetCurrentIndex()); }},
+        {"GetCurrentText", [](I& via, C&) { return StringUtil::ToString(via.GetCurrentText()); }},
+        {"GetCurrentData",
+         [](I& via, C&) {
+             const Any data = via.GetCurrentData();
+             return std::to_string(*AnyCast<int>(data));
+         }},
+        {"SetControlHandler",
+         [&](I& via, C&) {
+             return yes(via.SetVisible(false)) +
+                    yes(via.SetControlHandler(TrackedComboBoxHandler::Make(nullptr)));
+         }},
+        {"SetEnabled", [&](I& via, C&) { return yes(via.SetEnabled(false)); }},
+        {"SetVisible", [&](I& via, C&) { return yes(via.SetVisible(false)); }},
+        {"GetEvent",
+         [](I& via, C& combo) {
+             return std::string(via.GetEvent() == combo.GetEvent() ? "its event" : "another");
+         }},
+    };
+    // Items A, B, C (data 1, 2, 3), B current, an event handler and no control handler, so the
+    // stored flags show.
+    const auto makeTwin = [this] {
+        OwnerPtr<ComboBoxDefinition> combo(new ComboBoxDefinition(kId, L"单位"));
+        combo->AddItem(L"A", Any(1));
+        combo->AddItem(L"B", Any(2));
+        combo->AddItem(L"C", Any(3));
+        combo->SetCurrentIndex(1);
+        combo->GetEvent()->Add(&m_eventHandler);
+        m_road.clear();
+        m_log.Clear();
+        return combo;
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnerPtr<ComboBoxDefinition> direct = makeTwin();
+        const std::string directAnswer = c.call(*direct, *direct);
+        const std::vector<std::string> directRoad = m_road;
+        const auto directWarnings = m_log.Messages();
+        const auto directFunctions = m_log.Functions();
+
+        OwnerPtr<ComboBoxDefinition> target = makeTwin();
+        ComboBoxDefinitionReference reference(target.Get());
+        EXPECT_EQ(c.call(reference, *target), directAnswer);
+        EXPECT_EQ(m_road, directRoad);
+        EXPECT_EQ(m_log.Messages(), directWarnings);
+        EXPECT_EQ(m_log.Functions(), directFunctions);
+        EXPECT_EQ(StateOf(*target), StateOf(*direct));
+    }
+}
 
 TEST_F(ComboBoxDefinitionReferenceTest, SetCurrentIndexActsExactlyAsADirectCall) {
     OwnerPtr<ComboBoxDefinition> direct = MakeCombo();

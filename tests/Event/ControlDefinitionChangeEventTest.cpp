@@ -143,6 +143,17 @@ TEST(JournalControlDefinitionChangeHandler, GetInstanceAnswersTheOneHandler) {
     EXPECT_EQ(JournalControlDefinitionChangeHandler::m_opInstance.Get(), pFirst);
 }
 
+// Asked for by a static initialiser that runs before the library's own load-time ones (this
+// program links the tests ahead of the library objects). A holder initialised dynamically would
+// be emptied after this, losing the handler and making a second one on the next request.
+JournalControlDefinitionChangeHandler* const g_handlerAtStaticInit =
+    JournalControlDefinitionChangeHandler::GetInstance();
+
+TEST(JournalControlDefinitionChangeHandler, HandlerMadeBeforeTheLoadTimeInitialisersIsKept) {
+    ASSERT_NE(g_handlerAtStaticInit, nullptr);
+    EXPECT_EQ(JournalControlDefinitionChangeHandler::GetInstance(), g_handlerAtStaticInit);
+}
+
 TEST(JournalControlDefinitionChangeHandler, NullArgumentsWarnAndReachNothingOfTheJournal) {
     test::WarningLog warnings;
     const int createCalls = JournalProvider::GetCreateCallCount();

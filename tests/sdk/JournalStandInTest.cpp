@@ -16,14 +16,23 @@
 namespace velk {
 namespace {
 
-class StubDefinition : public IControlDefinition {
+// The journal keeps the definition's address only: the definition may be half destroyed when it
+// announces its own destruction, so any call into it fails the test.
+class UntouchableDefinition : public IControlDefinition {
 public:
-    std::wstring GetId() const override { return L"stub"; }
-    std::wstring GetCaption() const override { return std::wstring(); }
-    std::wstring GetTooltip() const override { return std::wstring(); }
-    bool IsVisible() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    ControlDefinitionType GetType() const override { return CDT_Unknown; }
+    std::wstring GetId() const override { return Touched(std::wstring()); }
+    std::wstring GetCaption() const override { return Touched(std::wstring()); }
+    std::wstring GetTooltip() const override { return Touched(std::wstring()); }
+    bool IsVisible() const override { return Touched(true); }
+    bool IsEnabled() const override { return Touched(true); }
+    ControlDefinitionType GetType() const override { return Touched(CDT_Unknown); }
+
+private:
+    template <class V>
+    static V Touched(V value) {
+        ADD_FAILURE() << "the journal called into the definition";
+        return value;
+    }
 };
 
 class HandMadeChangeArgs : public IControlDefinitionChangeEventArgs {
@@ -58,7 +67,7 @@ void HandToJournal(const Any& data) {
 }
 
 TEST(JournalStandInTest, DefaultManagerKeepsTheChangeArgsFieldsAsItReceivesThem) {
-    StubDefinition definition;
+    UntouchableDefinition definition;
     IEvent event;
     HandMadeChangeArgs withAll;
     withAll.pEvent = &event;

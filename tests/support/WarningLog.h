@@ -1,4 +1,5 @@
-// Reads the debug warnings reported since the log was made (or last cleared).
+// Reads the debug warnings reported since the log was made (or last cleared). The warnings are
+// DebugMessageMgr's; making a log clears them.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// Lets tests reach the proxy a WeakReferenceable lends, to read its count and its object.
+// Lets tests reach the proxy a WeakReferenceable lends, to read its count and its object. The
+// proxy stays the object's and its links'; tests never free it.
 #pragma once
 
 #include "VelkDevService/WeakReferenceable.h"
