@@ -21,17 +21,17 @@ NumberValidatorImpl::NumberValidatorImpl()
 NumberValidatorImpl::~NumberValidatorImpl() = default;
 
 std::wstring NumberValidatorImpl::GetTooltip() {
-    return ValidatorForwarding::GetTooltip(m_opValidator.Get(),
+    return ValidatorForwarding::GetTooltip(m_opValidator.get(),
                                            "velk::NumberValidatorImpl::GetTooltip", kMissing);
 }
 
 bool NumberValidatorImpl::SetTooltip(const std::wstring& tip) {
-    return ValidatorForwarding::SetTooltip(m_opValidator.Get(), tip,
+    return ValidatorForwarding::SetTooltip(m_opValidator.get(), tip,
                                            "velk::NumberValidatorImpl::SetTooltip", kMissing);
 }
 
 bool NumberValidatorImpl::ValidateInput(const std::wstring& input) {
-    return ValidatorForwarding::ValidateInput(m_opValidator.Get(), input,
+    return ValidatorForwarding::ValidateInput(m_opValidator.get(), input,
                                               "velk::NumberValidatorImpl::ValidateInput", kMissing);
 }
 

@@ -95,7 +95,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         const std::wstring topType = pTopEditMode->GetEditModeType();
         // Every kept UI edit mode goes, whichever UI document it belongs to.
         while (!m_opCurrentUIEditModes.empty()) {
-            IUiEditMode* pOld = m_opCurrentUIEditModes.front().Get();
+            IUiEditMode* pOld = m_opCurrentUIEditModes.front().get();
             pOld->ClearUi();
             OwnerPtr<IUiEditMode> opOld = Detach(pOld);  // empty if a callback removed it
             if (opOld) {
@@ -104,7 +104,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
             }
         }
         OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
-        IUiEditMode* pNew = opNew.Get();
+        IUiEditMode* pNew = opNew.get();
         if (pNew != nullptr) {
             m_opCurrentUIEditModes.push_back(std::move(opNew));
             changed = true;
@@ -130,7 +130,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         }
         pCurrent->ClearUi();
         OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
-        IUiEditMode* pNew = opNew.Get();
+        IUiEditMode* pNew = opNew.get();
         OwnerPtr<IUiEditMode> opOld = Replace(pCurrent, opNew);
         if (opOld) {
             changed = true;
@@ -179,7 +179,7 @@ IUiEditModeEvent* UiEditModeManager::GetUiEditModeEvent() {
 void UiEditModeManager::ClearUiEditModes() {
     std::vector<IUiEditMode*> toClear;
     for (const auto& entry : m_opCurrentUIEditModes) {
-        toClear.push_back(entry.Get());
+        toClear.push_back(entry.get());
     }
     for (IUiEditMode* pUiEditMode : toClear) {
         if (IsKept(pUiEditMode)) {
@@ -206,7 +206,7 @@ void UiEditModeManager::ClearUiEditMode(IUiDocument* pUiDocument) {
 IUiEditMode* UiEditModeManager::FindUiEditMode(int uiDocumentId) const {
     for (const auto& entry : m_opCurrentUIEditModes) {
         if (entry->GetUiDocumentId() == uiDocumentId) {
-            return entry.Get();
+            return entry.get();
         }
     }
     return nullptr;
@@ -214,7 +214,7 @@ IUiEditMode* UiEditModeManager::FindUiEditMode(int uiDocumentId) const {
 
 bool UiEditModeManager::IsKept(const IUiEditMode* pUiEditMode) const {
     for (const auto& entry : m_opCurrentUIEditModes) {
-        if (entry.Get() == pUiEditMode) {
+        if (entry.get() == pUiEditMode) {
             return true;
         }
     }
@@ -222,20 +222,14 @@ bool UiEditModeManager::IsKept(const IUiEditMode* pUiEditMode) const {
 }
 
 OwnerPtr<IUiEditMode> UiEditModeManager::Detach(const IUiEditMode* pUiEditMode) {
-    for (auto it = m_opCurrentUIEditModes.begin(); it != m_opCurrentUIEditModes.end(); ++it) {
-        if (it->Get() == pUiEditMode) {
-            OwnerPtr<IUiEditMode> opUiEditMode = std::move(*it);
-            m_opCurrentUIEditModes.erase(it);
-            return opUiEditMode;
-        }
-    }
-    return OwnerPtr<IUiEditMode>();
+    OwnerPtr<IUiEditMode> opNone;
+    return Replace(pUiEditMode, opNone);
 }
 
 OwnerPtr<IUiEditMode> UiEditModeManager::Replace(const IUiEditMode* pOld,
                                                  OwnerPtr<IUiEditMode>& opNew) {
     for (auto it = m_opCurrentUIEditModes.begin(); it != m_opCurrentUIEditModes.end(); ++it) {
-        if (it->Get() == pOld) {
+        if (it->get() == pOld) {
             OwnerPtr<IUiEditMode> opOld = std::move(*it);
             if (opNew) {
                 *it = std::move(opNew);

@@ -13,7 +13,7 @@ UiEventManager::UiEventManager()
 UiEventManager::~UiEventManager() = default;
 
 IUiEditModeEvent* UiEventManager::GetUiEditModeEvent() {
-    return m_opUiEditModeEvent.Get();
+    return m_opUiEditModeEvent.get();
 }
 
 }  // namespace velk

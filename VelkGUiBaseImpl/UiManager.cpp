@@ -73,7 +73,7 @@ IUiEditModeManager* UiManager::GetUiEditModeManager() {
     if (!m_opUiEditModeManager) {
         m_opUiEditModeManager = OwnerPtr<UiEditModeManager>(new UiEditModeManager());
     }
-    return m_opUiEditModeManager.Get();
+    return m_opUiEditModeManager.get();
 }
 
 IControlDefinitionLibrary* UiManager::GetControlDefinitionLibrary() const {
@@ -81,11 +81,11 @@ IControlDefinitionLibrary* UiManager::GetControlDefinitionLibrary() const {
         m_opControlDefinitionLibrary =
             OwnerPtr<ControlDefinitionLibrary>(new ControlDefinitionLibrary());
     }
-    return m_opControlDefinitionLibrary.Get();
+    return m_opControlDefinitionLibrary.get();
 }
 
 IDockManager* UiManager::GetDockManager() const {
-    return m_opDockManager.Get();
+    return m_opDockManager.get();
 }
 
 // The dock manager held so far is destroyed before the given one is taken.

@@ -237,7 +237,7 @@ int main() {
 
     Step("The host creates a combo box");
     velk::OwnerPtr<velk::ComboBoxDefinition> combo(new velk::ComboBoxDefinition(id, L"长度单位"));
-    velk::ComboBoxDefinition* pCombo = combo.Get();
+    velk::ComboBoxDefinition* pCombo = combo.get();
 
     Step("It moves the combo box into the UI manager's definition library");
     velk::IControlDefinitionLibrary* pLibrary =

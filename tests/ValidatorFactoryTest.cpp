@@ -178,7 +178,7 @@ TEST_F(ValidatorFactoryTest, TwoCallsGiveDistinctWrappersAndValidators) {
         const ValidatorBase* pFirstValidator = ValueValidatorProvider::GetLastCreated();
         OwnerPtr<IGUiValidator> second = c.create(factory);
         const ValidatorBase* pSecondValidator = ValueValidatorProvider::GetLastCreated();
-        EXPECT_NE(first.Get(), second.Get());
+        EXPECT_NE(first.get(), second.get());
         EXPECT_NE(pFirstValidator, pSecondValidator);
         EXPECT_TRUE(ValueValidatorProvider::IsAlive(pFirstValidator));
         EXPECT_TRUE(ValueValidatorProvider::IsAlive(pSecondValidator));

@@ -221,11 +221,11 @@ bool ComboBoxDefinition::SetVisible(bool visible) {
 }
 
 IComboBoxEvent* ComboBoxDefinition::GetEvent() const {
-    return m_pComboBoxEvent.Get();
+    return m_pComboBoxEvent.get();
 }
 
 IControlDefinitionChangeEvent* ComboBoxDefinition::GetControlDefinitionChangeEvent() const {
-    return m_pComboBoxDefineChangeEvent.Get();
+    return m_pComboBoxDefineChangeEvent.get();
 }
 
 bool ComboBoxDefinition::EmitChange(ControlDefinitionChangeEventArgs& args) {

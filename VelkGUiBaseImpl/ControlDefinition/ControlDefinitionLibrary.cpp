@@ -11,7 +11,11 @@ namespace velk {
 
 namespace {
 
-using DefinitionPredicate = FindPtrBIdPredicate<OwnerPtr<IControlDefinition>>;
+template <class Vector>
+auto FindById(Vector& definitions, const std::wstring& id) {
+    return std::find_if(definitions.begin(), definitions.end(),
+                        FindPtrBIdPredicate<OwnerPtr<IControlDefinition>>(id));
+}
 
 }  // namespace
 
@@ -37,8 +41,7 @@ bool ControlDefinitionLibrary::AddControlDefinition(OwnerPtr<IControlDefinition>
         return false;
     }
     const std::wstring id = definition->GetId();
-    if (std::find_if(m_controlDefinitions.begin(), m_controlDefinitions.end(),
-                     DefinitionPredicate(id)) == m_controlDefinitions.end()) {
+    if (FindById(m_controlDefinitions, id) == m_controlDefinitions.end()) {
         m_controlDefinitions.push_back(std::move(definition));
         return true;
     }
@@ -52,8 +55,7 @@ bool ControlDefinitionLibrary::AddControlDefinition(OwnerPtr<IControlDefinition>
 }
 
 IControlDefinition* ControlDefinitionLibrary::GetControlDefinition(const std::wstring& id) const {
-    auto it = std::find_if(m_controlDefinitions.begin(), m_controlDefinitions.end(),
-                           DefinitionPredicate(id));
+    auto it = FindById(m_controlDefinitions, id);
     return it == m_controlDefinitions.end() ? nullptr : it->get();
 }
 
@@ -62,8 +64,7 @@ IControlDefinition* ControlDefinitionLibrary::GetControlDefinition(const std::ws
 // only while it still lives, and removed at most once. The call answers true whenever that
 // definition is no longer registered when it returns, whoever removed it.
 bool ControlDefinitionLibrary::DeleteControlDefinition(const std::wstring& id) {
-    auto it = std::find_if(m_controlDefinitions.begin(), m_controlDefinitions.end(),
-                           DefinitionPredicate(id));
+    auto it = FindById(m_controlDefinitions, id);
     if (it == m_controlDefinitions.end()) {
         VELK_DEBUG_WARN("velk::ControlDefinitionLibrary::DeleteControlDefinition",
                         L"删除的对象不存在");

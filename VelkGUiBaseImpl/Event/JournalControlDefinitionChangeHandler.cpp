@@ -59,7 +59,7 @@ JournalControlDefinitionChangeHandler* JournalControlDefinitionChangeHandler::Ge
         m_opInstance = OwnerPtr<JournalControlDefinitionChangeHandler>(
             new JournalControlDefinitionChangeHandler());
     }
-    return m_opInstance.Get();
+    return m_opInstance.get();
 }
 
 }  // namespace velk

@@ -74,7 +74,6 @@ public:
     }
 
     T* get() const noexcept { return m_pObject; }
-    T* Get() const noexcept { return m_pObject; }
     T* operator->() const noexcept { return m_pObject; }
     T& operator*() const noexcept { return *m_pObject; }
     explicit operator bool() const noexcept { return m_pObject != nullptr; }

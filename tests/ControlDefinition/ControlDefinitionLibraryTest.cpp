@@ -15,6 +15,7 @@
 #include "interface/IControlDefinitionLibraryEventArgs.h"
 #include "interface/IControlDefinitionLibraryEventHandler.h"
 #include "interface/WeakPtr.h"
+#include "support/FakeDefinition.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -443,27 +444,6 @@ TEST_F(ControlDefinitionLibraryTest, DyingDefinitionMayDestroyTheLibrary) {
     EXPECT_THAT(destroyed, ElementsAre(L"a#2", L"a"));
 }
 
-// A definition that owns a real change event, so its destruction announces kind 5.
-class AnnouncingDefinition : public IControlDefinition {
-public:
-    explicit AnnouncingDefinition(std::wstring id)
-        : m_id(std::move(id)), m_opChangeEvent(new ControlDefinitionChangeEvent(L"Test", this)) {}
-    ~AnnouncingDefinition() override { m_opChangeEvent = nullptr; }
-
-    std::wstring GetId() const override { return m_id; }
-    std::wstring GetCaption() const override { return {}; }
-    std::wstring GetTooltip() const override { return {}; }
-    bool IsVisible() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    ControlDefinitionType GetType() const override { return CDT_Label; }
-
-    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.get(); }
-
-private:
-    std::wstring m_id;
-    OwnerPtr<ControlDefinitionChangeEvent> m_opChangeEvent;
-};
-
 class SearchOnDestroyed : public IControlDefinitionChangeEventHandler {
 public:
     explicit SearchOnDestroyed(const ControlDefinitionLibrary*& pLibrary) : m_pLibrary(pLibrary) {}
@@ -489,7 +469,7 @@ TEST(ControlDefinitionLibraryChangeEventTest, DestroyedAnnouncementSearchesOnlyL
     const ControlDefinitionLibrary* pLibrary = library.get();
     SearchOnDestroyed handler(pLibrary);
     for (const wchar_t* id : {L"a", L"b", L"c", L"d"}) {
-        auto* pDefinition = new AnnouncingDefinition(id);
+        auto* pDefinition = new test::FakeDefinition(id);
         pDefinition->GetChangeEvent()->Add(&handler);
         ASSERT_TRUE(library->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition)));
     }

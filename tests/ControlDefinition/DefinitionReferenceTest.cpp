@@ -201,7 +201,7 @@ protected:
 
     DefinitionReferenceTest() {
         OwnerPtr<Definition> target = Kind::MakeTarget(kId);
-        m_pTarget = target.Get();
+        m_pTarget = target.get();
         m_library.AddControlDefinition(std::move(target));
     }
 
@@ -316,7 +316,7 @@ TYPED_TEST(DefinitionReferenceTest, CopiesFollowTheSameTargetAndOrphanTogether) 
     Reference constructed(original);
 
     OwnerPtr<typename TypeParam::Definition> other = TypeParam::MakeTarget(L"reference.Other");
-    Reference assigned(other.Get());
+    Reference assigned(other.get());
     Reference& result = (assigned = original);
     EXPECT_EQ(&result, &assigned);
     const Reference& self = assigned;
@@ -334,7 +334,7 @@ TYPED_TEST(DefinitionReferenceTest, CopiesFollowTheSameTargetAndOrphanTogether) 
 TYPED_TEST(DefinitionReferenceTest, CopiesOfAnOrphanAreOrphaned) {
     using Reference = typename TypeParam::Reference;
     OwnerPtr<typename TypeParam::Definition> doomed = TypeParam::MakeTarget(L"reference.Doomed");
-    Reference orphan(doomed.Get());
+    Reference orphan(doomed.get());
     doomed = nullptr;
 
     Reference constructed(orphan);
@@ -530,7 +530,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, EveryBoundOperationActsAsTheDirectCall) 
         const auto directFunctions = m_log.Functions();
 
         OwnerPtr<ComboBoxDefinition> target = makeTwin();
-        ComboBoxDefinitionReference reference(target.Get());
+        ComboBoxDefinitionReference reference(target.get());
         EXPECT_EQ(c.call(reference, *target), directAnswer);
         EXPECT_EQ(m_road, directRoad);
         EXPECT_EQ(m_log.Messages(), directWarnings);
@@ -546,7 +546,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, SetCurrentIndexActsExactlyAsADirectCall)
     ASSERT_THAT(directRoad, ElementsAre("journal 6 combo.Units", "event C 2 3", "notify C 2"));
 
     OwnerPtr<ComboBoxDefinition> target = MakeCombo();
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     EXPECT_TRUE(reference.SetCurrentIndex(2));
     EXPECT_EQ(m_road, directRoad);
     EXPECT_EQ(target->GetCurrentIndex(), 2);
@@ -555,7 +555,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, SetCurrentIndexActsExactlyAsADirectCall)
 
 TEST_F(ComboBoxDefinitionReferenceTest, BlockingThroughTheReferenceBlocksTheCombo) {
     OwnerPtr<ComboBoxDefinition> target = MakeCombo();
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     EXPECT_FALSE(reference.BlockControlHandler(true));
     EXPECT_TRUE(reference.BlockControlHandler(true));
     ASSERT_TRUE(reference.SetCurrentIndex(1));
@@ -564,7 +564,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, BlockingThroughTheReferenceBlocksTheComb
 
 TEST_F(ComboBoxDefinitionReferenceTest, AnIndexOutOfRangeGetsOnlyTheCombosWarning) {
     OwnerPtr<ComboBoxDefinition> target = MakeCombo();
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     EXPECT_FALSE(reference.SetCurrentIndex(5));
     EXPECT_THAT(m_log.Messages(), ElementsAre(L"索引有误"));
     EXPECT_THAT(m_log.Functions(), ElementsAre("velk::ComboBoxDefinition::SetCurrentIndex"));
@@ -574,7 +574,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, AnIndexOutOfRangeGetsOnlyTheCombosWarnin
 
 TEST_F(ComboBoxDefinitionReferenceTest, AnEmptyHandlerGetsOnlyTheCombosWarning) {
     OwnerPtr<ComboBoxDefinition> target = MakeCombo();
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     EXPECT_FALSE(reference.SetControlHandler(OwnerPtr<IComboBoxHandler>()));
     EXPECT_THAT(m_log.Messages(), ElementsAre(L"pControlHandler为空"));
     EXPECT_THAT(m_log.Functions(), ElementsAre("velk::ComboBoxDefinition::SetControlHandler"));
@@ -582,7 +582,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, AnEmptyHandlerGetsOnlyTheCombosWarning) 
 
 TEST_F(ComboBoxDefinitionReferenceTest, AHandlerGoesToTheCombo) {
     OwnerPtr<ComboBoxDefinition> target(new ComboBoxDefinition(kId, L"单位"));
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     bool destroyed = false;
     EXPECT_TRUE(reference.SetControlHandler(TrackedComboBoxHandler::Make(&destroyed)));
     EXPECT_FALSE(destroyed);
@@ -592,7 +592,7 @@ TEST_F(ComboBoxDefinitionReferenceTest, AHandlerGoesToTheCombo) {
 
 TEST_F(ComboBoxDefinitionReferenceTest, ItemDataReachesTheComboAsAnEqualValue) {
     OwnerPtr<ComboBoxDefinition> target(new ComboBoxDefinition(kId, L"单位"));
-    ComboBoxDefinitionReference reference(target.Get());
+    ComboBoxDefinitionReference reference(target.get());
     ASSERT_TRUE(reference.AddItem(L"A", Any(41)));
     ASSERT_TRUE(reference.InsertItem(0, L"Z", Any(42)));
     EXPECT_THAT(target->GetAllItems(), ElementsAre(L"Z", L"A"));

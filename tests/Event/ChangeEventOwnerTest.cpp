@@ -91,11 +91,11 @@ public:
     std::wstring GetId() const override { return L"owner"; }
     std::wstring GetCaption() const override { return CaptionOf(m_opState); }
     std::wstring GetTooltip() const override { return TextsOf(m_items); }
-    bool IsVisible() const override { return m_opState.Get() != nullptr; }
+    bool IsVisible() const override { return m_opState.get() != nullptr; }
     bool IsEnabled() const override { return true; }
     ControlDefinitionType GetType() const override { return CDT_Label; }
 
-    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.Get(); }
+    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.get(); }
 
 private:
     OwnerPtr<FakeState> m_opState;
@@ -123,11 +123,11 @@ public:
     std::wstring GetId() const override { return L"owner"; }
     std::wstring GetCaption() const override { return CaptionOf(m_opState); }
     std::wstring GetTooltip() const override { return TextsOf(m_items); }
-    bool IsVisible() const override { return m_opState.Get() != nullptr; }
+    bool IsVisible() const override { return m_opState.get() != nullptr; }
     bool IsEnabled() const override { return true; }
     ControlDefinitionType GetType() const override { return CDT_Label; }
 
-    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.Get(); }
+    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.get(); }
 
 private:
     OwnerPtr<ControlDefinitionChangeEvent> m_opChangeEvent;

@@ -9,11 +9,11 @@
 
 #include "Event/ControlDefinitionChangeEvent.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
-#include "Event/FakeDefinition.h"
 #include "Event/JournalControlDefinitionChangeHandler.h"
 #include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
 #include "VelkJournalInterface/IJournalManager.h"
 #include "VelkJournalInterface/JournalProvider.h"
+#include "support/FakeDefinition.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -140,7 +140,7 @@ TEST(JournalControlDefinitionChangeHandler, GetInstanceAnswersTheOneHandler) {
         JournalControlDefinitionChangeHandler::GetInstance();
     EXPECT_NE(pFirst, nullptr);
     EXPECT_EQ(JournalControlDefinitionChangeHandler::GetInstance(), pFirst);
-    EXPECT_EQ(JournalControlDefinitionChangeHandler::m_opInstance.Get(), pFirst);
+    EXPECT_EQ(JournalControlDefinitionChangeHandler::m_opInstance.get(), pFirst);
 }
 
 // Asked for by a static initialiser that runs before the library's own load-time ones (this

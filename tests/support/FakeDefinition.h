@@ -22,7 +22,7 @@ public:
     bool IsEnabled() const override { return true; }
     ControlDefinitionType GetType() const override { return CDT_Label; }
 
-    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.Get(); }
+    ControlDefinitionChangeEvent* GetChangeEvent() const { return m_opChangeEvent.get(); }
 
     void Announce(ControlDefinitionChangeType type) {
         ControlDefinitionChangeEventArgs args(type);
