@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "DebugWarn.h"
-#include "UiEditModeEvent.h"
-#include "UiEditModeEventArgs.h"
+#include "Event/UiEditModeEvent.h"
+#include "Event/UiEditModeEventArgs.h"
 #include "UiEventManager.h"
 #include "VelkCommandAction/ActionManager.h"
 #include "VelkCommandAction/CmdAvailibilityUtils.h"

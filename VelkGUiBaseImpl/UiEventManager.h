@@ -2,7 +2,7 @@
 // manager announces its changes and outside code registers handlers.
 #pragma once
 
-#include "UiEditModeEvent.h"
+#include "Event/UiEditModeEvent.h"
 #include "VelkGUiBaseImplExport.h"
 #include "interface/IUiEventManager.h"
 #include "interface/OwnerPtr.h"

@@ -10,7 +10,7 @@
 
 #include "ControlDefinition/ComboBoxDefinition.h"
 #include "ControlDefinition/ComboBoxDefinitionReference.h"
-#include "ControlDefinition/ComboBoxEventArgs.h"
+#include "Event/ComboBoxEventArgs.h"
 #include "UiEventManager.h"
 #include "UiManager.h"
 #include "VelkDevService/DebugMessageMgr.h"

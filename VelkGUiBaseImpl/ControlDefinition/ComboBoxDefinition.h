@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlDefinition/ComboBoxEvent.h"
 #include "ControlDefinition/ControlDefinition.h"
+#include "Event/ComboBoxEvent.h"
 #include "Event/ControlDefinitionChangeEvent.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "interface/Any.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlDefinition/ControlDefinitionLibraryEvent.h"
+#include "Event/ControlDefinitionLibraryEvent.h"
 #include "VelkGUiBaseImplExport.h"
 #include "interface/IControlDefinition.h"
 #include "interface/IControlDefinitionLibrary.h"

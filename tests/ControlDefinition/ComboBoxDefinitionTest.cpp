@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ControlDefinition/ComboBoxEventArgs.h"
+#include "Event/ComboBoxEventArgs.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "interface/Any.h"

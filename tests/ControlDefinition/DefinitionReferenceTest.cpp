@@ -12,8 +12,8 @@
 
 #include "ControlDefinition/ComboBoxDefinition.h"
 #include "ControlDefinition/ComboBoxDefinitionReference.h"
-#include "ControlDefinition/ComboBoxEventArgs.h"
 #include "ControlDefinition/ControlDefinitionLibrary.h"
+#include "Event/ComboBoxEventArgs.h"
 #include "VelkDevService/StringUtil.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "interface/Any.h"

@@ -1,4 +1,4 @@
-#include "ControlDefinition/ComboBoxEvent.h"
+#include "Event/ComboBoxEvent.h"
 
 namespace velk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ControlDefinition/ControlDefinitionLibraryEventArgs.h"
+#include "Event/ControlDefinitionLibraryEventArgs.h"
 #include "Event/Event.h"
 #include "interface/IControlDefinitionLibrary.h"
 #include "interface/IControlDefinitionLibraryEvent.h"

@@ -1,4 +1,4 @@
-#include "UiEditModeEventArgs.h"
+#include "Event/UiEditModeEventArgs.h"
 
 namespace velk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ControlDefinition/ComboBoxEventArgs.h"
+#include "Event/ComboBoxEventArgs.h"
 #include "Event/Event.h"
 #include "interface/IComboBoxDefinition.h"
 #include "interface/IComboBoxEvent.h"

@@ -1,4 +1,4 @@
-#include "ControlDefinition/ControlDefinitionLibraryEvent.h"
+#include "Event/ControlDefinitionLibraryEvent.h"
 
 namespace velk {
 

@@ -1,4 +1,4 @@
-#include "ControlDefinition/ComboBoxEventArgs.h"
+#include "Event/ComboBoxEventArgs.h"
 
 namespace velk {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "UiEditModeEvent.h"
-#include "UiEditModeEventArgs.h"
+#include "Event/UiEditModeEvent.h"
+#include "Event/UiEditModeEventArgs.h"
 #include "UiEditModeManager.h"
 #include "UiEventManager.h"
 #include "interface/IUiEditModeEventHandler.h"

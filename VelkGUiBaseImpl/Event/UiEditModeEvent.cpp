@@ -1,4 +1,4 @@
-#include "UiEditModeEvent.h"
+#include "Event/UiEditModeEvent.h"
 
 namespace velk {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Event/Event.h"
-#include "UiEditModeEventArgs.h"
+#include "Event/UiEditModeEventArgs.h"
 #include "VelkGUiBaseImplExport.h"
 #include "interface/IUiEditModeEvent.h"
 #include "interface/IUiEditModeEventHandler.h"

@@ -1,4 +1,4 @@
-#include "ControlDefinition/ControlDefinitionLibraryEventArgs.h"
+#include "Event/ControlDefinitionLibraryEventArgs.h"
 
 namespace velk {
 
