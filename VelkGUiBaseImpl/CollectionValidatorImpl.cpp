@@ -18,18 +18,20 @@ CollectionValidatorImpl::CollectionValidatorImpl()
 CollectionValidatorImpl::~CollectionValidatorImpl() = default;
 
 std::wstring CollectionValidatorImpl::GetTooltip() {
-    return ValidatorForwarding::GetTooltip(m_opValidator.get(),
-                                           "velk::CollectionValidatorImpl::GetTooltip", kMissing);
+    return ValidatorForwarding::GetTooltip(
+        m_opValidator.get(), VELK_CALL_SITE("velk::CollectionValidatorImpl::GetTooltip"), kMissing);
 }
 
 bool CollectionValidatorImpl::SetTooltip(const std::wstring& tip) {
-    return ValidatorForwarding::SetTooltip(m_opValidator.get(), tip,
-                                           "velk::CollectionValidatorImpl::SetTooltip", kMissing);
+    return ValidatorForwarding::SetTooltip(
+        m_opValidator.get(), tip, VELK_CALL_SITE("velk::CollectionValidatorImpl::SetTooltip"),
+        kMissing);
 }
 
 bool CollectionValidatorImpl::ValidateInput(const std::wstring& input) {
     return ValidatorForwarding::ValidateInput(
-        m_opValidator.get(), input, "velk::CollectionValidatorImpl::ValidateInput", kMissing);
+        m_opValidator.get(), input, VELK_CALL_SITE("velk::CollectionValidatorImpl::ValidateInput"),
+        kMissing);
 }
 
 }  // namespace velk

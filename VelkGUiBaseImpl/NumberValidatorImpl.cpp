@@ -21,18 +21,20 @@ NumberValidatorImpl::NumberValidatorImpl()
 NumberValidatorImpl::~NumberValidatorImpl() = default;
 
 std::wstring NumberValidatorImpl::GetTooltip() {
-    return ValidatorForwarding::GetTooltip(m_opValidator.get(),
-                                           "velk::NumberValidatorImpl::GetTooltip", kMissing);
+    return ValidatorForwarding::GetTooltip(
+        m_opValidator.get(), VELK_CALL_SITE("velk::NumberValidatorImpl::GetTooltip"), kMissing);
 }
 
 bool NumberValidatorImpl::SetTooltip(const std::wstring& tip) {
     return ValidatorForwarding::SetTooltip(m_opValidator.get(), tip,
-                                           "velk::NumberValidatorImpl::SetTooltip", kMissing);
+                                           VELK_CALL_SITE("velk::NumberValidatorImpl::SetTooltip"),
+                                           kMissing);
 }
 
 bool NumberValidatorImpl::ValidateInput(const std::wstring& input) {
-    return ValidatorForwarding::ValidateInput(m_opValidator.get(), input,
-                                              "velk::NumberValidatorImpl::ValidateInput", kMissing);
+    return ValidatorForwarding::ValidateInput(
+        m_opValidator.get(), input, VELK_CALL_SITE("velk::NumberValidatorImpl::ValidateInput"),
+        kMissing);
 }
 
 }  // namespace velk

@@ -20,18 +20,20 @@ SequenceValidatorImpl::SequenceValidatorImpl()
 SequenceValidatorImpl::~SequenceValidatorImpl() = default;
 
 std::wstring SequenceValidatorImpl::GetTooltip() {
-    return ValidatorForwarding::GetTooltip(m_opValidator.get(),
-                                           "velk::SequenceValidatorImpl::GetTooltip", kMissing);
+    return ValidatorForwarding::GetTooltip(
+        m_opValidator.get(), VELK_CALL_SITE("velk::SequenceValidatorImpl::GetTooltip"), kMissing);
 }
 
 bool SequenceValidatorImpl::SetTooltip(const std::wstring& tip) {
-    return ValidatorForwarding::SetTooltip(m_opValidator.get(), tip,
-                                           "velk::SequenceValidatorImpl::SetTooltip", kMissing);
+    return ValidatorForwarding::SetTooltip(
+        m_opValidator.get(), tip, VELK_CALL_SITE("velk::SequenceValidatorImpl::SetTooltip"),
+        kMissing);
 }
 
 bool SequenceValidatorImpl::ValidateInput(const std::wstring& input) {
     return ValidatorForwarding::ValidateInput(
-        m_opValidator.get(), input, "velk::SequenceValidatorImpl::ValidateInput", kMissing);
+        m_opValidator.get(), input, VELK_CALL_SITE("velk::SequenceValidatorImpl::ValidateInput"),
+        kMissing);
 }
 
 }  // namespace velk

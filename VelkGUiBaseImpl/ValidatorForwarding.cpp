@@ -7,10 +7,10 @@
 
 namespace velk {
 
-std::wstring ValidatorForwarding::GetTooltip(ValidatorBase* pValidator, const char* function,
+std::wstring ValidatorForwarding::GetTooltip(ValidatorBase* pValidator, const CallSite& site,
                                              const wchar_t* missingMessage) {
     if (pValidator == nullptr) {
-        VELK_DEBUG_WARN(function, missingMessage);
+        ReportDebugWarn(site, missingMessage);
         return std::wstring();
     }
     const std::vector<Any> arguments;
@@ -18,9 +18,9 @@ std::wstring ValidatorForwarding::GetTooltip(ValidatorBase* pValidator, const ch
 }
 
 bool ValidatorForwarding::SetTooltip(ValidatorBase* pValidator, const std::wstring& tip,
-                                     const char* function, const wchar_t* missingMessage) {
+                                     const CallSite& site, const wchar_t* missingMessage) {
     if (pValidator == nullptr) {
-        VELK_DEBUG_WARN(function, missingMessage);
+        ReportDebugWarn(site, missingMessage);
         return false;
     }
     pValidator->SetTip(tip);
@@ -28,9 +28,9 @@ bool ValidatorForwarding::SetTooltip(ValidatorBase* pValidator, const std::wstri
 }
 
 bool ValidatorForwarding::ValidateInput(const ValidatorBase* pValidator, const std::wstring& input,
-                                        const char* function, const wchar_t* missingMessage) {
+                                        const CallSite& site, const wchar_t* missingMessage) {
     if (pValidator == nullptr) {
-        VELK_DEBUG_WARN(function, missingMessage);
+        ReportDebugWarn(site, missingMessage);
         return false;
     }
     const std::vector<Any> arguments;

@@ -5,18 +5,19 @@
 
 #include <string>
 
+#include "CallSite.h"
 #include "TsValueValidator/ValidatorBase.h"
 
 namespace velk {
 
 class ValidatorForwarding {
 public:
-    static std::wstring GetTooltip(ValidatorBase* pValidator, const char* function,
+    static std::wstring GetTooltip(ValidatorBase* pValidator, const CallSite& site,
                                    const wchar_t* missingMessage);
-    static bool SetTooltip(ValidatorBase* pValidator, const std::wstring& tip, const char* function,
+    static bool SetTooltip(ValidatorBase* pValidator, const std::wstring& tip, const CallSite& site,
                            const wchar_t* missingMessage);
     static bool ValidateInput(const ValidatorBase* pValidator, const std::wstring& input,
-                              const char* function, const wchar_t* missingMessage);
+                              const CallSite& site, const wchar_t* missingMessage);
 };
 
 }  // namespace velk

@@ -2,46 +2,39 @@
 
 #include <utility>
 
+#include "ControlDefinition/DefinitionSupport.h"
 #include "DebugWarn.h"
-#include "interface/WeakPtr.h"
 
 namespace velk {
 
 ComboBoxDefinition::ComboBoxDefinition(const std::wstring& id, const std::wstring& caption)
-    : m_controlDefinition(new ControlDefinition(id, caption, caption)),
+    : m_opControlDefinition(new ControlDefinition(id, caption, caption)),
       m_currentIndex(0),
-      m_pComboBoxEvent(new ComboBoxEvent(L"ComboBoxEvent", this)),
+      m_opComboBoxEvent(new ComboBoxEvent(L"ComboBoxEvent", this)),
       m_isControlHandlerBlocked(false),
-      m_pComboBoxDefineChangeEvent(
-          new ControlDefinitionChangeEvent(L"ComboBoxDefineChangeEvent", this)) {}
+      m_opChangeEvent(new ControlDefinitionChangeEvent(L"ComboBoxDefineChangeEvent", this)) {}
 
 // The members go in reverse order: the change event announces the destruction first.
 ComboBoxDefinition::~ComboBoxDefinition() = default;
 
 std::wstring ComboBoxDefinition::GetId() const {
-    return m_controlDefinition->GetId();
+    return m_opControlDefinition->GetId();
 }
 
 std::wstring ComboBoxDefinition::GetCaption() const {
-    return m_controlDefinition->GetCaption();
+    return m_opControlDefinition->GetCaption();
 }
 
 std::wstring ComboBoxDefinition::GetTooltip() const {
-    return m_controlDefinition->GetTooltip();
+    return m_opControlDefinition->GetTooltip();
 }
 
 bool ComboBoxDefinition::IsVisible() const {
-    if (m_pControlHandler) {
-        return m_pControlHandler->IsVisible();
-    }
-    return m_controlDefinition->IsVisible();
+    return definition_support::AnswerVisible(m_opControlHandler, m_opControlDefinition);
 }
 
 bool ComboBoxDefinition::IsEnabled() const {
-    if (m_pControlHandler) {
-        return m_pControlHandler->IsEnabled();
-    }
-    return m_controlDefinition->IsEnabled();
+    return definition_support::AnswerEnabled(m_opControlHandler, m_opControlDefinition);
 }
 
 ControlDefinitionType ComboBoxDefinition::GetType() const {
@@ -73,7 +66,7 @@ bool ComboBoxDefinition::AddItem(const std::wstring& text, Any data) {
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildAdded);
     args.SetItemText(text);
-    EmitChange(args);
+    definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
     return true;
 }
 
@@ -82,7 +75,7 @@ std::vector<std::wstring> ComboBoxDefinition::GetAllItems() const {
 }
 
 bool ComboBoxDefinition::DeleteItem(int index) {
-    if (!CheckItemIndex("velk::ComboBoxDefinition::DeleteItem", index)) {
+    if (!CheckItemIndex(VELK_CALL_SITE("velk::ComboBoxDefinition::DeleteItem"), index)) {
         return false;
     }
     // The data first: only moving data values can fail, and then the texts are still intact.
@@ -91,7 +84,7 @@ bool ComboBoxDefinition::DeleteItem(int index) {
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildDeleted);
     args.SetIndex(index);
-    EmitChange(args);
+    definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
     return true;
 }
 
@@ -101,7 +94,7 @@ bool ComboBoxDefinition::DeleteAllItems() {
     m_currentIndex = -1;
 
     ControlDefinitionChangeEventArgs args(CDCT_AllChildrenDeleted);
-    EmitChange(args);
+    definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
     return true;
 }
 
@@ -110,7 +103,7 @@ bool ComboBoxDefinition::InsertItem(int index, const std::wstring& text) {
 }
 
 bool ComboBoxDefinition::InsertItem(int index, const std::wstring& text, Any data) {
-    if (!CheckItemIndex("velk::ComboBoxDefinition::InsertItem", index)) {
+    if (!CheckItemIndex(VELK_CALL_SITE("velk::ComboBoxDefinition::InsertItem"), index)) {
         return false;
     }
     m_itemTexts.insert(m_itemTexts.begin() + index, text);
@@ -124,7 +117,7 @@ bool ComboBoxDefinition::InsertItem(int index, const std::wstring& text, Any dat
     ControlDefinitionChangeEventArgs args(CDCT_ChildInserted);
     args.SetIndex(index);
     args.SetItemText(text);
-    EmitChange(args);
+    definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
     return true;
 }
 
@@ -141,22 +134,18 @@ bool ComboBoxDefinition::SetCurrentIndex(int index) {
 
     ControlDefinitionChangeEventArgs changeArgs(CDCT_StateChanged);
     changeArgs.SetControlId(GetId());
-    if (!EmitChange(changeArgs)) {
+    if (!definition_support::EmitAndSurvive(*this, m_opChangeEvent, changeArgs)) {
         return true;
     }
 
     // Read after the change handlers ran: they may have changed the items or the index.
     ComboBoxEventArgs args(CBET_CurrentIndexChanged, GetId(), GetCurrentText(), GetCurrentIndex(),
                            GetCurrentData());
-    if (m_pComboBoxEvent) {
-        const WeakPtr<ComboBoxDefinition> self(this);
-        m_pComboBoxEvent->Emit(&args);
-        if (self.Get() == nullptr) {
-            return true;
-        }
+    if (!definition_support::EmitAndSurvive(*this, m_opComboBoxEvent, args)) {
+        return true;
     }
-    if (m_pControlHandler && !m_isControlHandlerBlocked) {
-        m_pControlHandler->Notify(&args);
+    if (m_opControlHandler && !m_isControlHandlerBlocked) {
+        m_opControlHandler->Notify(&args);
     }
     return true;
 }
@@ -167,7 +156,8 @@ int ComboBoxDefinition::GetCurrentIndex() const {
 
 std::wstring ComboBoxDefinition::GetCurrentText() const {
     std::size_t position = 0;
-    if (!FindCurrentPosition("velk::ComboBoxDefinition::GetCurrentText", position)) {
+    if (!FindCurrentPosition(VELK_CALL_SITE("velk::ComboBoxDefinition::GetCurrentText"),
+                             position)) {
         return std::wstring();
     }
     return m_itemTexts[position];
@@ -175,7 +165,8 @@ std::wstring ComboBoxDefinition::GetCurrentText() const {
 
 Any ComboBoxDefinition::GetCurrentData() const {
     std::size_t position = 0;
-    if (!FindCurrentPosition("velk::ComboBoxDefinition::GetCurrentData", position)) {
+    if (!FindCurrentPosition(VELK_CALL_SITE("velk::ComboBoxDefinition::GetCurrentData"),
+                             position)) {
         return Any();
     }
     return m_itemData[position];
@@ -186,77 +177,53 @@ bool ComboBoxDefinition::SetControlHandler(OwnerPtr<IComboBoxHandler> handler) {
         VELK_DEBUG_WARN("velk::ComboBoxDefinition::SetControlHandler", L"pControlHandler为空");
         return false;
     }
-    const bool wasVisible = IsVisible();
-    const bool wasEnabled = IsEnabled();
-    m_pControlHandler = std::move(handler);
-
-    // At most one announcement: the enabled answer is not asked once visibility differs.
-    bool changed = m_pControlHandler->IsVisible() != wasVisible;
-    if (!changed) {
-        changed = m_pControlHandler->IsEnabled() != wasEnabled;
-    }
-    if (changed) {
-        ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
-        EmitChange(args);
-    }
-    return true;
+    return definition_support::InstallControlHandler<true>(*this, m_opControlHandler,
+                                                           std::move(handler), m_opChangeEvent);
 }
 
 bool ComboBoxDefinition::SetEnabled(bool enabled) {
-    if (!m_controlDefinition->SetEnabled(enabled)) {
+    if (!m_opControlDefinition->SetEnabled(enabled)) {
         return false;
     }
-    ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
-    EmitChange(args);
+    definition_support::EmitStateChanged(*this, m_opChangeEvent);
     return true;
 }
 
 bool ComboBoxDefinition::SetVisible(bool visible) {
-    if (!m_controlDefinition->SetVisible(visible)) {
+    if (!m_opControlDefinition->SetVisible(visible)) {
         return false;
     }
-    ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
-    EmitChange(args);
+    definition_support::EmitStateChanged(*this, m_opChangeEvent);
     return true;
 }
 
 IComboBoxEvent* ComboBoxDefinition::GetEvent() const {
-    return m_pComboBoxEvent.get();
+    return m_opComboBoxEvent.get();
 }
 
 IControlDefinitionChangeEvent* ComboBoxDefinition::GetControlDefinitionChangeEvent() const {
-    return m_pComboBoxDefineChangeEvent.get();
+    return m_opChangeEvent.get();
 }
 
-bool ComboBoxDefinition::EmitChange(ControlDefinitionChangeEventArgs& args) {
-    // Empty while the change event is being built or destroyed.
-    if (!m_pComboBoxDefineChangeEvent) {
-        return true;
-    }
-    const WeakPtr<ComboBoxDefinition> self(this);
-    m_pComboBoxDefineChangeEvent->Emit(&args);
-    return self.Get() != nullptr;
-}
-
-bool ComboBoxDefinition::CheckItemIndex(const char* function, int index) const {
+bool ComboBoxDefinition::CheckItemIndex(const CallSite& site, int index) const {
     if (m_itemTexts.size() != m_itemData.size()) {
-        VELK_DEBUG_WARN(function, L"数据有误");
+        ReportDebugWarn(site, L"数据有误");
         return false;
     }
     if (index >= 0 && static_cast<std::size_t>(index) >= m_itemTexts.size()) {
-        VELK_DEBUG_WARN(function, L"索引有误");  // the count itself is refused too
+        ReportDebugWarn(site, L"索引有误");  // the count itself is refused too
         return false;
     }
     return index >= 0;  // a negative index is refused without a word
 }
 
-bool ComboBoxDefinition::FindCurrentPosition(const char* function, std::size_t& position) const {
+bool ComboBoxDefinition::FindCurrentPosition(const CallSite& site, std::size_t& position) const {
     if (m_itemTexts.size() != m_itemData.size()) {
-        VELK_DEBUG_WARN(function, L"数据有误");
+        ReportDebugWarn(site, L"数据有误");
         return false;
     }
     if (m_currentIndex >= 0 && static_cast<std::size_t>(m_currentIndex) >= m_itemTexts.size()) {
-        VELK_DEBUG_WARN(function, L"数据有误");
+        ReportDebugWarn(site, L"数据有误");
         return false;
     }
     if (m_currentIndex < 0) {

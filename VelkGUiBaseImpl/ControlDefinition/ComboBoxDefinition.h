@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CallSite.h"
 #include "ControlDefinition/ControlDefinition.h"
 #include "Event/ComboBoxEvent.h"
 #include "Event/ControlDefinitionChangeEvent.h"
@@ -52,21 +53,19 @@ public:
     IControlDefinitionChangeEvent* GetControlDefinitionChangeEvent() const;
 
 private:
-    // Emits on the change event and answers whether the combo box outlived the emission.
-    bool EmitChange(ControlDefinitionChangeEventArgs& args);
     // The checks InsertItem and DeleteItem share; false when the index must be refused.
-    bool CheckItemIndex(const char* function, int index) const;
+    bool CheckItemIndex(const CallSite& site, int index) const;
     // The position of the current item, or false (warning where a fault shows) when there is none.
-    bool FindCurrentPosition(const char* function, std::size_t& position) const;
+    bool FindCurrentPosition(const CallSite& site, std::size_t& position) const;
 
-    OwnerPtr<ControlDefinition> m_controlDefinition;
+    OwnerPtr<ControlDefinition> m_opControlDefinition;
     std::vector<std::wstring> m_itemTexts;
     std::vector<Any> m_itemData;  // m_itemData[i] belongs to m_itemTexts[i]
     int m_currentIndex;           // negative: no item is current
-    OwnerPtr<ComboBoxEvent> m_pComboBoxEvent;
-    OwnerPtr<IComboBoxHandler> m_pControlHandler;
+    OwnerPtr<ComboBoxEvent> m_opComboBoxEvent;
+    OwnerPtr<IComboBoxHandler> m_opControlHandler;
     bool m_isControlHandlerBlocked;
-    OwnerPtr<ControlDefinitionChangeEvent> m_pComboBoxDefineChangeEvent;
+    OwnerPtr<ControlDefinitionChangeEvent> m_opChangeEvent;
 };
 
 }  // namespace velk

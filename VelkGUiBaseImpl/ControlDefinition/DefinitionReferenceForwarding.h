@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "CallSite.h"
 #include "DebugWarn.h"
 #include "interface/Any.h"
 #include "interface/OwnerPtr.h"
@@ -35,18 +36,17 @@ inline void Drop(Any& value) {
 
 // The liveness test is made afresh on every call. `call(target)` answers the target's result;
 // `dropped` are the call's OwnerPtr and Any arguments, given up when there is no target.
-// Reached through VELK_FORWARD_OR_WARN, which passes the calling statement's file and line.
+// Reached through VELK_FORWARD_OR_WARN, which makes the call site at the calling statement.
 template <class Target, class Call, class... Dropped,
           class R = std::invoke_result_t<Call&, Target&>,
           class = std::enable_if_t<!std::is_void_v<R>>>
-R ForwardOrWarn(const char* file, int line, const WeakPtr<Target>& target, const char* function,
-                const wchar_t* deadMessage, typename NonDeduced<R>::type neutral, Call&& call,
-                Dropped&... dropped) {
+R ForwardOrWarn(const CallSite& site, const WeakPtr<Target>& target, const wchar_t* deadMessage,
+                typename NonDeduced<R>::type neutral, Call&& call, Dropped&... dropped) {
     Target* pTarget = target.Get();
     if (pTarget != nullptr) {
         return call(*pTarget);
     }
-    ReportDebugWarn(file, line, function, deadMessage);
+    ReportDebugWarn(site, deadMessage);
     (Drop(dropped), ...);
     return neutral;
 }
@@ -54,14 +54,14 @@ R ForwardOrWarn(const char* file, int line, const WeakPtr<Target>& target, const
 // The same for operations that answer nothing.
 template <class Target, class Call, class... Dropped,
           class = std::enable_if_t<std::is_void_v<std::invoke_result_t<Call&, Target&>>>>
-void ForwardOrWarn(const char* file, int line, const WeakPtr<Target>& target, const char* function,
-                   const wchar_t* deadMessage, Call&& call, Dropped&... dropped) {
+void ForwardOrWarn(const CallSite& site, const WeakPtr<Target>& target, const wchar_t* deadMessage,
+                   Call&& call, Dropped&... dropped) {
     Target* pTarget = target.Get();
     if (pTarget != nullptr) {
         call(*pTarget);
         return;
     }
-    ReportDebugWarn(file, line, function, deadMessage);
+    ReportDebugWarn(site, deadMessage);
     (Drop(dropped), ...);
 }
 
@@ -83,5 +83,5 @@ R ForwardIfLive(const WeakPtr<Target>& target,
 
 // VELK_FORWARD_OR_WARN(link, "velk::Class::Operation", L"dead text", [neutral,] call, dropped...);
 // The warning carries the file and line of the operation that reports it, not of this header.
-#define VELK_FORWARD_OR_WARN(...) \
-    ::velk::reference_forwarding::ForwardOrWarn(__FILE__, __LINE__, __VA_ARGS__)
+#define VELK_FORWARD_OR_WARN(link, function, ...) \
+    ::velk::reference_forwarding::ForwardOrWarn(VELK_CALL_SITE(function), link, __VA_ARGS__)

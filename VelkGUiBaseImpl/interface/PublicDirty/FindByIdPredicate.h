@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DebugWarn.h"
+#include "VelkDevService/DebugMessageMgr.h"
 
 namespace velk {
 
@@ -15,7 +15,10 @@ public:
 
     bool operator()(const OwnerPtrType& element) const {
         if (!element) {
-            VELK_DEBUG_WARN("velk::FindPtrBIdPredicate::operator()", L"pItem不能为空");
+            // A public header: it reports through the facility itself, with the library's tag.
+            DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
+                __FILE__, __LINE__, "velk::FindPtrBIdPredicate::operator()", L"pItem不能为空",
+                std::wstring(L"velk"), std::wstring(L"2026-12-26"));
             return false;
         }
         return element->GetId() == m_id;

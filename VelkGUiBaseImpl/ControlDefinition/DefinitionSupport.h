@@ -1,0 +1,162 @@
+// What every definition kind does the same way around its emissions and its control handler.
+// Free function templates over the members they work on, so that no kind's member order, names
+// or virtual slots change; what differs per kind (texts, identifiers, which setter emits on an
+// unchanged value) stays in the kind's own code.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "Event/ControlDefinitionChangeEventArgs.h"
+#include "interface/OwnerPtr.h"
+#include "interface/WeakPtr.h"
+
+namespace velk {
+
+namespace definition_support {
+
+// Emits `args` on `event` and answers whether `owner` outlived the emission: any handler may
+// destroy the definition, after which the caller must not touch a member. An empty event (being
+// built or destroyed) emits nothing.
+template <class Owner, class EventPtr, class Args>
+bool EmitAndSurvive(const Owner& owner, const EventPtr& event, Args& args) {
+    if (!event) {
+        return true;
+    }
+    const WeakPtr<const WeakReferenceable> alive(&owner);
+    event->Emit(&args);
+    return alive.Get() != nullptr;
+}
+
+// Emits change kind 6 with no field set.
+template <class Owner, class EventPtr>
+bool EmitStateChanged(const Owner& owner, const EventPtr& event) {
+    ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
+    return EmitAndSurvive(owner, event, args);
+}
+
+// A control's visible or enabled answer: the control handler's view when one is held, else the
+// state holder's flag. `key` is what a group's handler is asked about (the child's identifier).
+template <class HandlerPtr, class StatePtr, class... Key>
+bool AnswerVisible(const HandlerPtr& handler, const StatePtr& state, const Key&... key) {
+    if (handler) {
+        return handler->IsVisible(key...);
+    }
+    return state ? state->IsVisible() : false;
+}
+
+template <class HandlerPtr, class StatePtr, class... Key>
+bool AnswerEnabled(const HandlerPtr& handler, const StatePtr& state, const Key&... key) {
+    if (handler) {
+        return handler->IsEnabled(key...);
+    }
+    return state ? state->IsEnabled() : false;
+}
+
+// What a control answered before a new handler was installed.
+struct FormerAnswers {
+    bool visible;
+    bool enabled;
+};
+
+// Whether a new handler's view of a control differs from the former answers: visibility first,
+// enablement only when visibility is equal and the kind's handler has a say in it (kAsksEnabled).
+// `alive` is the definition's weak link: a handler's answer may destroy it, and then nothing
+// more is asked.
+template <bool kAsksEnabled, class Handler, class... Key>
+bool NewHandlerDiffers(Handler& handler, const FormerAnswers& former,
+                       const WeakPtr<const WeakReferenceable>& alive, const Key&... key) {
+    if (handler.IsVisible(key...) != former.visible) {
+        return true;
+    }
+    if constexpr (kAsksEnabled) {
+        if (alive.Get() != nullptr) {
+            return handler.IsEnabled(key...) != former.enabled;
+        }
+    }
+    return false;
+}
+
+// A single control's SetControlHandler after the kind has refused an empty handler: notes the
+// former answers, takes ownership of the new handler (the old one is destroyed at this point),
+// compares the new handler's view and announces at most one change kind 6. Answers true; a
+// definition destroyed meanwhile (by the old handler's destructor, a question to the new one, or
+// the announcement) is not touched again.
+template <bool kAsksEnabled, class Owner, class Handler, class EventPtr>
+bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handler> handler,
+                           const EventPtr& changeEvent) {
+    const WeakPtr<const WeakReferenceable> alive(&owner);
+    FormerAnswers former{owner.IsVisible(), false};
+    if constexpr (kAsksEnabled) {
+        if (alive.Get() == nullptr) {
+            return true;
+        }
+        former.enabled = owner.IsEnabled();
+    }
+    if (alive.Get() == nullptr) {
+        return true;
+    }
+    held = std::move(handler);
+    if (alive.Get() == nullptr || !held) {
+        return true;
+    }
+    Handler& installed = *held;
+    if (NewHandlerDiffers<kAsksEnabled>(installed, former, alive) && alive.Get() != nullptr) {
+        EmitStateChanged(owner, changeEvent);
+    }
+    return true;
+}
+
+// A group's SetControlHandler after the group has refused an empty handler. For each child in
+// display order: its former answers (through the handler it held so far, else its state holder),
+// then the new handler's pointer handed to it, then, while no child differed, the new handler
+// asked about it by identifier. The group owns the new handler as soon as every child points at
+// it; the old one stays alive until the call returns, so it is destroyed after the announcement
+// and no child ever points at a destroyed handler. `announce` emits the group's state change and
+// answers whether the group outlived it. Answers true.
+template <class Owner, class Children, class Handler, class Announce>
+bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handler>& held,
+                                OwnerPtr<Handler> handler, Announce&& announce) {
+    const WeakPtr<const WeakReferenceable> alive(&owner);
+    Handler* pHandler = handler.get();
+    bool differs = false;
+    // By position, re-read after every outside call: an answer may add or delete children.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto& child = children[i];
+        if (!child) {
+            continue;
+        }
+        const FormerAnswers former{child->IsVisible(), child->IsEnabled()};
+        if (alive.Get() == nullptr) {
+            return true;
+        }
+        if (i >= children.size() || !children[i]) {
+            continue;
+        }
+        children[i]->SetControlHandler(pHandler);
+        if (!differs) {
+            const auto id = children[i]->GetId();
+            differs = NewHandlerDiffers<true>(*pHandler, former, alive, id);
+            if (alive.Get() == nullptr) {
+                return true;
+            }
+        }
+    }
+    // An answer may have installed another handler meanwhile: every child now points at the one
+    // the group is about to own.
+    for (auto& child : children) {
+        if (child) {
+            child->SetControlHandler(pHandler);
+        }
+    }
+    OwnerPtr<Handler> old = std::move(held);
+    held = std::move(handler);
+    if (differs) {
+        announce();
+    }
+    return true;
+}
+
+}  // namespace definition_support
+
+}  // namespace velk
