@@ -232,6 +232,15 @@ TEST(LineEditDefinitionTest, BothConstructorsBuildTheFieldAndAnnounceItOnceBuilt
     }
 }
 
+// An operation that answers nothing, as a row of a table of operations that answer a bool.
+template <class Call>
+std::function<std::optional<bool>(LineEditDefinition&)> Unanswered(Call call) {
+    return [call](LineEditDefinition& lineEdit) -> std::optional<bool> {
+        call(lineEdit);
+        return std::nullopt;
+    };
+}
+
 // The state an operation may change, read straight from the line edit.
 struct State {
     std::wstring text;
@@ -272,12 +281,6 @@ struct OperationCase {
 // event and in the journal, the line edit event and the control handler's notification.
 TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
     using L = LineEditDefinition;
-    const auto none = [](auto call) {
-        return [call](L& e) -> std::optional<bool> {
-            call(e);
-            return std::nullopt;
-        };
-    };
     const std::pair<int, int> bc{1, -1};
     const OperationCase cases[] = {
         {"SetText with the current text drops only the selection start",
@@ -329,7 +332,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          bc,
          std::nullopt,
-         none([](L& e) { e.Clear(); }),
+         Unanswered([](L& e) { e.Clear(); }),
          std::nullopt,
          {L"", 1, L"bc", false},
          {kStateWithId},
@@ -338,7 +341,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.Clear(); }),
+         Unanswered([](L& e) { e.Clear(); }),
          std::nullopt,
          {L"", -1, L"", false},
          {},
@@ -347,7 +350,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          bc,
          std::nullopt,
-         none([](L& e) { e.SelectAll(); }),
+         Unanswered([](L& e) { e.SelectAll(); }),
          std::nullopt,
          {L"abc", 0, L"abc", false},
          {kStateWithId},
@@ -356,7 +359,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          std::nullopt,
          std::nullopt,
-         none([](L& e) {
+         Unanswered([](L& e) {
              e.SelectAll();
              e.SelectAll();
          }),
@@ -368,7 +371,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.SelectAll(); }),
+         Unanswered([](L& e) { e.SelectAll(); }),
          std::nullopt,
          {L"", -1, L"", false},
          {},
@@ -377,7 +380,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          bc,
          std::nullopt,
-         none([](L& e) { e.SetSelection(-1, 5); }),
+         Unanswered([](L& e) { e.SetSelection(-1, 5); }),
          std::nullopt,
          {L"abc", -1, L"", false},
          {kStateWithId},
@@ -386,7 +389,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          std::nullopt,
          std::nullopt,
-         none([](L& e) {
+         Unanswered([](L& e) {
              e.SetSelection(-1, 0);
              e.SetSelection(-1, -3);
          }),
@@ -398,7 +401,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.SetSelection(1, -1); }),
+         Unanswered([](L& e) { e.SetSelection(1, -1); }),
          std::nullopt,
          {L"abc", 1, L"bc", false},
          {kStateWithId},
@@ -407,7 +410,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.SetSelection(1, 10); }),
+         Unanswered([](L& e) { e.SetSelection(1, 10); }),
          std::nullopt,
          {L"abc", 1, L"bc", false},
          {kStateWithId},
@@ -416,7 +419,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          bc,
          std::nullopt,
-         none([](L& e) { e.SetSelection(0, 2); }),
+         Unanswered([](L& e) { e.SetSelection(0, 2); }),
          std::nullopt,
          {L"abc", 0, L"ab", false},
          {kStateWithId},
@@ -425,7 +428,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.SetSelection(3, 2); }),
+         Unanswered([](L& e) { e.SetSelection(3, 2); }),
          std::nullopt,
          {L"abc", 3, L"", false},
          {kStateWithId},
@@ -434,7 +437,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abc",
          bc,
          std::nullopt,
-         none([](L& e) { e.SetSelection(1, 5); }),
+         Unanswered([](L& e) { e.SetSelection(1, 5); }),
          std::nullopt,
          {L"abc", 1, L"bc", false},
          {},
@@ -443,7 +446,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"abab",
          std::pair<int, int>{0, 2},
          std::nullopt,
-         none([](L& e) { e.SetSelection(2, 2); }),
+         Unanswered([](L& e) { e.SetSelection(2, 2); }),
          std::nullopt,
          {L"abab", 2, L"ab", false},
          {kStateWithId},
@@ -452,7 +455,7 @@ TEST(LineEditDefinitionTest, EachOperationLeavesItsStateAndEmitsItsOwnRecords) {
          L"",
          std::nullopt,
          std::nullopt,
-         none([](L& e) { e.SetSelection(0, 2); }),
+         Unanswered([](L& e) { e.SetSelection(0, 2); }),
          std::nullopt,
          {L"", -1, L"", false},
          {},
@@ -812,12 +815,6 @@ struct DestroyingCase {
 // touches nothing of it again (the sanitizer run shows any use of freed memory).
 TEST(LineEditDefinitionTest, AHandlerMayDestroyTheLineEditDuringAnEmission) {
     using L = LineEditDefinition;
-    const auto none = [](auto call) {
-        return [call](L& e) -> std::optional<bool> {
-            call(e);
-            return std::nullopt;
-        };
-    };
     auto hiddenHandler = [] {
         auto* pHandler = new NiceMock<MockLineEditHandler>();
         ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(false));
@@ -832,13 +829,13 @@ TEST(LineEditDefinitionTest, AHandlerMayDestroyTheLineEditDuringAnEmission) {
          DestroyedFrom::kControlHandler, true, false},
         {"SetText refused, change handler", [](L& e) { return e.SetText(L"new"); },
          DestroyedFrom::kChangeHandler, false, true},
-        {"Clear", none([](L& e) { e.Clear(); }), DestroyedFrom::kChangeHandler, std::nullopt,
+        {"Clear", Unanswered([](L& e) { e.Clear(); }), DestroyedFrom::kChangeHandler, std::nullopt,
          false},
-        {"SelectAll", none([](L& e) { e.SelectAll(); }), DestroyedFrom::kChangeHandler,
+        {"SelectAll", Unanswered([](L& e) { e.SelectAll(); }), DestroyedFrom::kChangeHandler,
          std::nullopt, false},
-        {"SetSelection(-1)", none([](L& e) { e.SetSelection(-1, 0); }),
+        {"SetSelection(-1)", Unanswered([](L& e) { e.SetSelection(-1, 0); }),
          DestroyedFrom::kChangeHandler, std::nullopt, false},
-        {"SetSelection(0, 1)", none([](L& e) { e.SetSelection(0, 1); }),
+        {"SetSelection(0, 1)", Unanswered([](L& e) { e.SetSelection(0, 1); }),
          DestroyedFrom::kChangeHandler, std::nullopt, false},
         {"SetIsEditing", [](L& e) { return e.SetIsEditing(true); }, DestroyedFrom::kChangeHandler,
          true, false},
