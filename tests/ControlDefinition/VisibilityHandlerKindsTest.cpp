@@ -198,7 +198,7 @@ TYPED_TEST(VisibilityHandlerKindsTest, TheHandlerGoesWithItsDefinition) {
 }
 
 // Whoever destroys the definition in the middle of an operation (a change handler, the new
-// handler when asked), the operation returns true without touching
+// handler when asked, the old handler's destructor), the operation returns true without touching
 // it again, and the destruction is the last thing announced.
 TYPED_TEST(VisibilityHandlerKindsTest, AnOperationSurvivesTheDestructionOfItsDefinition) {
     using Definition = typename TestFixture::Definition;
@@ -220,6 +220,12 @@ TYPED_TEST(VisibilityHandlerKindsTest, AnOperationSurvivesTheDestructionOfItsDef
             auto handler = Handler::Make(false, nullptr, &pNew);
             pNew->onAsked = [&] { d = nullptr; };
             EXPECT_TRUE(d->SetControlHandler(std::move(handler)));
+        },
+        [](auto& d, auto&) {  // SetControlHandler, from the replaced handler's destructor
+            Handler* pOld = nullptr;
+            d->SetControlHandler(Handler::Make(true, nullptr, &pOld));
+            pOld->onDestroyed = [&] { d = nullptr; };
+            EXPECT_TRUE(d->SetControlHandler(Handler::Make(false)));
         },
     };
     int i = 0;
