@@ -8,6 +8,7 @@
 #include "ControlDefinition/CommandButtonDefinition.h"
 #include "ControlDefinition/CommandButtonDefinitionReference.h"
 #include "ControlDefinition/DefinitionReferenceSuite.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "VelkCommandInterface/CommandManagerProvider.h"
 #include "VelkCommandInterface/ICommandManager.h"
 #include "VelkDevService/StringUtil.h"
@@ -36,9 +37,7 @@ struct CommandButtonReferenceTraits {
     using Definition = CommandButtonDefinition;
     using Interface = ICommandButtonDefinition;
     using Reference = CommandButtonDefinitionReference;
-    struct Observer {
-        explicit Observer(test::Road&) {}
-    };
+    using Observer = test::NoObserver;
     static constexpr const char* kReferenceName = "velk::CommandButtonDefinitionReference";
     static constexpr const char* kReferenceSource = "CommandButtonDefinitionReference.cpp";
     static constexpr ControlDefinitionType kType = CDT_CommandButton;
@@ -55,24 +54,23 @@ struct CommandButtonReferenceTraits {
 
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("GetCommandId", std::wstring(),
-                       [](Interface& r) { return r.GetCommandId(); }),
-            R::Answers("GetIconPath", std::wstring(), [](Interface& r) { return r.GetIconPath(); }),
-            R::Answers("SetIconPath", false, [](Interface& r) { return r.SetIconPath(L"b.png"); }),
-            R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"新"); }),
-            R::Answers("GetButtonStyle", static_cast<ButtonStyle>(0),
-                       [](Interface& r) { return r.GetButtonStyle(); }),
-            R::Answers("SetButtonStyle", false,
-                       [](Interface& r) { return r.SetButtonStyle(BS_IconOnly); }),
-            R::AnswersNothing("SetIsChecked", [](Interface& r) { r.SetIsChecked(true); }),
-            R::Answers("IsChecked", false, [](Interface& r) { return r.IsChecked(); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("GetCommandId", std::wstring(),
+                           [](Interface& r) { return r.GetCommandId(); }),
+                R::Answers("GetIconPath", std::wstring(),
+                           [](Interface& r) { return r.GetIconPath(); }),
+                R::Answers("SetIconPath", false,
+                           [](Interface& r) { return r.SetIconPath(L"b.png"); }),
+                R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"新"); }),
+                R::Answers("GetButtonStyle", static_cast<ButtonStyle>(0),
+                           [](Interface& r) { return r.GetButtonStyle(); }),
+                R::Answers("SetButtonStyle", false,
+                           [](Interface& r) { return r.SetButtonStyle(BS_IconOnly); }),
+                R::AnswersNothing("SetIsChecked", [](Interface& r) { r.SetIsChecked(true); }),
+                R::Answers("IsChecked", false, [](Interface& r) { return r.IsChecked(); }),
+            });
     }
 
     // Unchecked, its command hidden by the host; the icon path as given (absolute).
@@ -87,36 +85,35 @@ struct CommandButtonReferenceTraits {
         using B = CommandButtonDefinition;
         using I = ICommandButtonDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, B&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, B&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, B&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible, from the command", [=](I& via, B&) { return yes(via.IsVisible()); }},
-            {"IsEnabled, from the command", [=](I& via, B&) { return yes(via.IsEnabled()); }},
-            {"GetType", [](I& via, B&) { return std::to_string(via.GetType()); }},
-            {"GetCommandId", [](I& via, B&) { return StringUtil::ToString(via.GetCommandId()); }},
-            {"GetIconPath", [](I& via, B&) { return StringUtil::ToString(via.GetIconPath()); }},
-            {"SetIconPath, unchanged",
-             [=](I& via, B&) { return yes(via.SetIconPath(L"/icons/extrude.png")); }},
-            {"SetIconPath, relative", [=](I& via, B&) { return yes(via.SetIconPath(L"b.png")); }},
-            {"SetCaption, unchanged", [=](I& via, B&) { return yes(via.SetCaption(L"拉伸")); }},
-            {"SetCaption", [=](I& via, B&) { return yes(via.SetCaption(L"新")); }},
-            {"GetButtonStyle", [](I& via, B&) { return std::to_string(via.GetButtonStyle()); }},
-            {"SetButtonStyle, unchanged",
-             [=](I& via, B&) { return yes(via.SetButtonStyle(BS_IconAndText)); }},
-            {"SetButtonStyle", [=](I& via, B&) { return yes(via.SetButtonStyle(BS_IconOnly)); }},
-            {"SetIsChecked, unchanged",
-             [](I& via, B&) {
-                 via.SetIsChecked(false);
-                 return std::string();
-             }},
-            {"SetIsChecked",
-             [](I& via, B&) {
-                 via.SetIsChecked(true);
-                 return std::string();
-             }},
-            {"IsChecked", [=](I& via, B&) { return yes(via.IsChecked()); }},
-        };
+        return test::Concat(
+            test::CommonBoundCalls<I, B>(),
+            {
+                {"GetCommandId",
+                 [](I& via, B&) { return StringUtil::ToString(via.GetCommandId()); }},
+                {"GetIconPath", [](I& via, B&) { return StringUtil::ToString(via.GetIconPath()); }},
+                {"SetIconPath, unchanged",
+                 [=](I& via, B&) { return yes(via.SetIconPath(L"/icons/extrude.png")); }},
+                {"SetIconPath, relative",
+                 [=](I& via, B&) { return yes(via.SetIconPath(L"b.png")); }},
+                {"SetCaption, unchanged", [=](I& via, B&) { return yes(via.SetCaption(L"拉伸")); }},
+                {"SetCaption", [=](I& via, B&) { return yes(via.SetCaption(L"新")); }},
+                {"GetButtonStyle", [](I& via, B&) { return std::to_string(via.GetButtonStyle()); }},
+                {"SetButtonStyle, unchanged",
+                 [=](I& via, B&) { return yes(via.SetButtonStyle(BS_IconAndText)); }},
+                {"SetButtonStyle",
+                 [=](I& via, B&) { return yes(via.SetButtonStyle(BS_IconOnly)); }},
+                {"SetIsChecked, unchanged",
+                 [](I& via, B&) {
+                     via.SetIsChecked(false);
+                     return std::string();
+                 }},
+                {"SetIsChecked",
+                 [](I& via, B&) {
+                     via.SetIsChecked(true);
+                     return std::string();
+                 }},
+                {"IsChecked", [=](I& via, B&) { return yes(via.IsChecked()); }},
+            });
     }
 
     static std::string StateOf(CommandButtonDefinition& button) {

@@ -18,8 +18,8 @@
 #include "VelkJournalInterface/JournalProvider.h"
 #include "VelkUiViewInterface/UiDocumentViewManagerProvider.h"
 #include "interface/IUiEditModeBehavior.h"
-#include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/LifecycleReads.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -100,11 +100,6 @@ OwnerPtr<CommandButtonDefinition> MakeButton(const std::wstring& iconPath = L"",
         new CommandButtonDefinition(kId, kCaption, kTooltip, kCommandId, iconPath, style));
 }
 
-Change WithDefinition(Change change, const IControlDefinition* pDefinition) {
-    change.pDefinition = pDefinition;
-    return change;
-}
-
 void ServeExecutable(const std::string& path) {
     ExecutablePath::SetLinkReader([path](char* buffer, std::size_t size) {
         const std::size_t count = std::min(size, path.size());
@@ -124,11 +119,7 @@ TEST(CommandButtonDefinitionTest, IsBuiltFromItsArgumentsAndAnnouncesItsCreation
     EXPECT_EQ(button->GetButtonStyle(), BS_IconOnly);
     EXPECT_EQ(button->GetIconPath(), L"");
 
-    IControlDefinitionChangeEvent* pEvent = button->GetControlDefinitionChangeEvent();
-    ASSERT_NE(pEvent, nullptr);
-    EXPECT_EQ(pEvent->GetName(), L"CommandButtonDefineChangeEvent");
-    EXPECT_EQ(pEvent->GetSender(), button.get());
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(4), button.get())});
+    test::ExpectAnnouncedCreation(*button, L"CommandButtonDefineChangeEvent");
 }
 
 TEST(CommandButtonDefinitionTest, AnyStyleValueIsStoredUnchanged) {
@@ -183,20 +174,16 @@ TEST(CommandButtonDefinitionTest, TheIconPathIsResolvedAtConstructionOnly) {
 // its change event nor its icon path are stored yet.
 TEST(CommandButtonDefinitionTest, KindFourHandlersMeetTheButtonBeforeItsIconPath) {
     ServeExecutable("/opt/velk/bin/host");
-    std::vector<std::wstring> seen;
-    JournalProvider::SetListener([&](const JournalRecord& record) {
-        ASSERT_EQ(record.kind, CDCT_EventCreated);
-        const auto* pButton = dynamic_cast<const CommandButtonDefinition*>(record.pDefinition);
-        ASSERT_NE(pButton, nullptr);
-        seen = {pButton->GetId(), pButton->GetCaption(), pButton->GetCommandId(),
-                pButton->GetIconPath()};
-        EXPECT_EQ(pButton->GetControlDefinitionChangeEvent(), nullptr);
-        EXPECT_EQ(pButton->GetButtonStyle(), BS_TextOnly);
-    });
-    OwnerPtr<CommandButtonDefinition> button = MakeButton(L"icons/a.png", BS_TextOnly);
-    JournalProvider::SetListener(nullptr);
-
-    EXPECT_EQ(seen, (std::vector<std::wstring>{kId, kCaption, kCommandId, L""}));
+    OwnerPtr<CommandButtonDefinition> button = test::ReadAtCreation<CommandButtonDefinition>(
+        [] { return MakeButton(L"icons/a.png", BS_TextOnly); },
+        [](CommandButtonDefinition& b) {
+            EXPECT_EQ(b.GetId(), kId);
+            EXPECT_EQ(b.GetCaption(), kCaption);
+            EXPECT_EQ(b.GetCommandId(), kCommandId);
+            EXPECT_EQ(b.GetButtonStyle(), BS_TextOnly);
+            EXPECT_EQ(b.GetIconPath(), L"");
+            EXPECT_EQ(b.GetControlDefinitionChangeEvent(), nullptr);
+        });
     EXPECT_EQ(button->GetIconPath(), L"/opt/velk/bin/icons/a.png");
 }
 
@@ -302,40 +289,22 @@ TEST(CommandButtonDefinitionTest, KindFiveHandlersMeetTheWholeButton) {
     ServeExecutable("/opt/velk/bin/host");
     CommandHost host;
     host.commands[kCommandId].enabled = false;
-    ChangeRecorder lastWords;
     OwnerPtr<CommandButtonDefinition> button = MakeButton(L"a.png", BS_TextOnly);
     button->SetIsChecked(true);
-    lastWords.Listen(button->GetControlDefinitionChangeEvent());
-    const IControlDefinition* pButton = button.get();
-    const WeakPtr<CommandButtonDefinition> link(button.get());
-    int read = 0;
-    lastWords.onChange = [&](IControlDefinitionChangeEventArgs& args) {
-        ASSERT_EQ(args.GetType(), CDCT_EventDestroyed);
-        EXPECT_EQ(link.Get(), pButton);
-        auto* pDefinition = dynamic_cast<CommandButtonDefinition*>(args.GetDefinition());
-        ASSERT_NE(pDefinition, nullptr);
-        EXPECT_EQ(pDefinition->GetId(), kId);
-        EXPECT_EQ(pDefinition->GetCaption(), kCaption);
-        EXPECT_EQ(pDefinition->GetTooltip(), kTooltip);
-        EXPECT_EQ(pDefinition->GetCommandId(), kCommandId);
-        EXPECT_EQ(pDefinition->GetIconPath(), L"/opt/velk/bin/a.png");
-        EXPECT_EQ(pDefinition->GetButtonStyle(), BS_TextOnly);
-        EXPECT_TRUE(pDefinition->IsChecked());
-        EXPECT_TRUE(pDefinition->IsVisible());
-        EXPECT_FALSE(pDefinition->IsEnabled());
-        EXPECT_EQ(pDefinition->GetControlDefinitionChangeEvent(), nullptr);
+    test::ReadAtDestruction(button, [](CommandButtonDefinition& b) {
+        EXPECT_EQ(b.GetId(), kId);
+        EXPECT_EQ(b.GetCaption(), kCaption);
+        EXPECT_EQ(b.GetTooltip(), kTooltip);
+        EXPECT_EQ(b.GetCommandId(), kCommandId);
+        EXPECT_EQ(b.GetIconPath(), L"/opt/velk/bin/a.png");
+        EXPECT_EQ(b.GetButtonStyle(), BS_TextOnly);
+        EXPECT_TRUE(b.IsChecked());
+        EXPECT_TRUE(b.IsVisible());
+        EXPECT_FALSE(b.IsEnabled());
+        EXPECT_EQ(b.GetControlDefinitionChangeEvent(), nullptr);
         // A change now is stored and announced to nobody.
-        EXPECT_TRUE(pDefinition->SetCaption(L"late"));
-        ++read;
-    };
-    JournalProvider::ClearRecords();
-
-    button = nullptr;
-
-    EXPECT_EQ(read, 1);
-    EXPECT_EQ(lastWords.changes, std::vector<Change>{WithDefinition(Kind(5), pButton)});
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(5), pButton)});
-    EXPECT_EQ(link.Get(), nullptr);
+        EXPECT_TRUE(b.SetCaption(L"late"));
+    });
 }
 
 struct DestroyingCase {

@@ -8,6 +8,7 @@
 #include "ControlDefinition/DefinitionReferenceSuite.h"
 #include "ControlDefinition/LabelDefinition.h"
 #include "ControlDefinition/LabelDefinitionReference.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/OwnerPtr.h"
 #include "support/FakeVisibilityHandler.h"
@@ -23,9 +24,7 @@ struct LabelReferenceTraits {
     using Definition = LabelDefinition;
     using Interface = ILabelDefinition;
     using Reference = LabelDefinitionReference;
-    struct Observer {
-        explicit Observer(test::Road&) {}
-    };
+    using Observer = test::NoObserver;
     static constexpr const char* kReferenceName = "velk::LabelDefinitionReference";
     static constexpr const char* kReferenceSource = "LabelDefinitionReference.cpp";
     static constexpr ControlDefinitionType kType = CDT_Label;
@@ -41,25 +40,15 @@ struct LabelReferenceTraits {
 
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("BlockControlHandler", false,
-                       [](Interface& r) { return r.BlockControlHandler(true); }),
-            R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"忙"); }),
-            R::Drops("SetControlHandler", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed =
-                             (answer = r.SetControlHandler(Handler::Make(true, pDestroyed)),
-                              *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("BlockControlHandler", false,
+                           [](Interface& r) { return r.BlockControlHandler(true); }),
+                R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"忙"); }),
+                test::DropsVisibilityHandler<Interface, ILabelHandler>(),
+                R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
+            });
     }
 
     // Hidden by its flag, without a handler.
@@ -73,28 +62,24 @@ struct LabelReferenceTraits {
         using L = LabelDefinition;
         using I = ILabelDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, L&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, L&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, L&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible", [=](I& via, L&) { return yes(via.IsVisible()); }},
-            {"IsEnabled", [=](I& via, L&) { return yes(via.IsEnabled()); }},
-            {"GetType", [](I& via, L&) { return std::to_string(via.GetType()); }},
-            {"BlockControlHandler",
-             [=](I& via, L&) {
-                 return yes(via.BlockControlHandler(true)) + yes(via.BlockControlHandler(true));
-             }},
-            {"SetCaption, unchanged", [=](I& via, L&) { return yes(via.SetCaption(L"就绪")); }},
-            {"SetCaption", [=](I& via, L&) { return yes(via.SetCaption(L"忙")); }},
-            {"SetControlHandler, same answer",
-             [=](I& via, L&) { return yes(via.SetControlHandler(Handler::Make(false))); }},
-            {"SetControlHandler, another answer",
-             [=](I& via, L&) { return yes(via.SetControlHandler(Handler::Make(true))); }},
-            {"SetControlHandler, empty",
-             [=](I& via, L&) { return yes(via.SetControlHandler(OwnerPtr<ILabelHandler>())); }},
-            {"SetVisible, unchanged", [=](I& via, L&) { return yes(via.SetVisible(false)); }},
-            {"SetVisible", [=](I& via, L&) { return yes(via.SetVisible(true)); }},
-        };
+        return test::Concat(
+            test::CommonBoundCalls<I, L>(),
+            {
+                {"BlockControlHandler",
+                 [=](I& via, L&) {
+                     return yes(via.BlockControlHandler(true)) + yes(via.BlockControlHandler(true));
+                 }},
+                {"SetCaption, unchanged", [=](I& via, L&) { return yes(via.SetCaption(L"就绪")); }},
+                {"SetCaption", [=](I& via, L&) { return yes(via.SetCaption(L"忙")); }},
+                {"SetControlHandler, same answer",
+                 [=](I& via, L&) { return yes(via.SetControlHandler(Handler::Make(false))); }},
+                {"SetControlHandler, another answer",
+                 [=](I& via, L&) { return yes(via.SetControlHandler(Handler::Make(true))); }},
+                {"SetControlHandler, empty",
+                 [=](I& via, L&) { return yes(via.SetControlHandler(OwnerPtr<ILabelHandler>())); }},
+                {"SetVisible, unchanged", [=](I& via, L&) { return yes(via.SetVisible(false)); }},
+                {"SetVisible", [=](I& via, L&) { return yes(via.SetVisible(true)); }},
+            });
     }
 
     static std::string StateOf(LabelDefinition& label) {

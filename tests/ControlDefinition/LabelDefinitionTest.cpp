@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "VelkJournalInterface/JournalProvider.h"
-#include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
 #include "support/FakeVisibilityHandler.h"
+#include "support/LifecycleReads.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -28,11 +28,6 @@ OwnerPtr<LabelDefinition> MakeLabel() {
     return OwnerPtr<LabelDefinition>(new LabelDefinition(kId, kCaption, kTooltip));
 }
 
-Change WithDefinition(Change change, const IControlDefinition* pDefinition) {
-    change.pDefinition = pDefinition;
-    return change;
-}
-
 TEST(LabelDefinitionTest, IsBuiltFromItsArgumentsAndAnnouncesItsCreation) {
     OwnerPtr<LabelDefinition> label = MakeLabel();
     EXPECT_EQ(label->GetId(), kId);
@@ -42,11 +37,7 @@ TEST(LabelDefinitionTest, IsBuiltFromItsArgumentsAndAnnouncesItsCreation) {
     EXPECT_TRUE(label->IsVisible());
     EXPECT_TRUE(label->IsEnabled());
 
-    IControlDefinitionChangeEvent* pEvent = label->GetControlDefinitionChangeEvent();
-    ASSERT_NE(pEvent, nullptr);
-    EXPECT_EQ(pEvent->GetName(), L"ControlDefinitionChangeEvent");
-    EXPECT_EQ(pEvent->GetSender(), label.get());
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(4), label.get())});
+    test::ExpectAnnouncedCreation(*label, L"ControlDefinitionChangeEvent");
 }
 
 TEST(LabelDefinitionTest, SetCaptionAnnouncesOnlyANewCaption) {
@@ -67,66 +58,46 @@ TEST(LabelDefinitionTest, SetCaptionAnnouncesOnlyANewCaption) {
 
 // The change event is declared first yet made last: kind 4 meets the state holder built.
 TEST(LabelDefinitionTest, KindFourHandlersMeetTheStateHolder) {
-    int read = 0;
-    JournalProvider::SetListener([&](const JournalRecord& record) {
-        const auto* pLabel = dynamic_cast<const LabelDefinition*>(record.pDefinition);
-        ASSERT_NE(pLabel, nullptr);
-        EXPECT_EQ(pLabel->GetId(), kId);
-        EXPECT_EQ(pLabel->GetCaption(), kCaption);
-        EXPECT_EQ(pLabel->GetTooltip(), kTooltip);
-        EXPECT_TRUE(pLabel->IsVisible());
-        EXPECT_TRUE(pLabel->IsEnabled());
-        EXPECT_EQ(pLabel->GetControlDefinitionChangeEvent(), nullptr);
-        ++read;
+    test::ReadAtCreation<LabelDefinition>(MakeLabel, [](LabelDefinition& label) {
+        EXPECT_EQ(label.GetId(), kId);
+        EXPECT_EQ(label.GetCaption(), kCaption);
+        EXPECT_EQ(label.GetTooltip(), kTooltip);
+        EXPECT_TRUE(label.IsVisible());
+        EXPECT_TRUE(label.IsEnabled());
+        EXPECT_EQ(label.GetControlDefinitionChangeEvent(), nullptr);
     });
-    OwnerPtr<LabelDefinition> label = MakeLabel();
-    JournalProvider::SetListener(nullptr);
-    EXPECT_EQ(read, 1);
 }
 
 // The handler and the state holder go before kind 5, in that order. The kind-5 handlers meet
 // them emptied, not destroyed: neutral answers, and a label that takes no further change.
 TEST(LabelDefinitionTest, KindFiveHandlersMeetEmptiedMembersAndNeutralAnswers) {
     std::vector<std::string> order;
-    ChangeRecorder lastWords;
     OwnerPtr<LabelDefinition> label = MakeLabel();
     Handler* pHandler = nullptr;
     label->SetControlHandler(Handler::Make(false, nullptr, &pHandler));
     pHandler->onDestroyed = [&] { order.push_back("handler destroyed"); };
-    lastWords.Listen(label->GetControlDefinitionChangeEvent());
-    const IControlDefinition* pLabel = label.get();
-    const WeakPtr<LabelDefinition> link(label.get());
     bool lateHandlerDestroyed = false;
-    lastWords.onChange = [&](IControlDefinitionChangeEventArgs& args) {
-        ASSERT_EQ(args.GetType(), CDCT_EventDestroyed);
-        order.push_back("kind 5");
-        EXPECT_EQ(link.Get(), pLabel);
-        auto* pDefinition = dynamic_cast<LabelDefinition*>(args.GetDefinition());
-        ASSERT_NE(pDefinition, nullptr);
-        EXPECT_EQ(pDefinition->GetId(), L"");
-        EXPECT_EQ(pDefinition->GetCaption(), L"");
-        EXPECT_EQ(pDefinition->GetTooltip(), L"");
-        EXPECT_FALSE(pDefinition->IsVisible());
-        EXPECT_FALSE(pDefinition->IsEnabled());
-        EXPECT_EQ(pDefinition->GetType(), 7);
-        EXPECT_FALSE(pDefinition->BlockControlHandler(true));
-        EXPECT_EQ(pDefinition->GetControlDefinitionChangeEvent(), nullptr);
-        EXPECT_FALSE(pDefinition->SetCaption(L"late"));
-        EXPECT_FALSE(pDefinition->SetVisible(true));
-        // Refused and destroyed at once: nothing would destroy it later.
-        EXPECT_FALSE(pDefinition->SetControlHandler(Handler::Make(true, &lateHandlerDestroyed)));
-        EXPECT_TRUE(lateHandlerDestroyed);
-    };
-    JournalProvider::ClearRecords();
     test::WarningLog warnings;
 
-    label = nullptr;
+    test::ReadAtDestruction(label, [&](LabelDefinition& dying) {
+        order.push_back("kind 5");
+        EXPECT_EQ(dying.GetId(), L"");
+        EXPECT_EQ(dying.GetCaption(), L"");
+        EXPECT_EQ(dying.GetTooltip(), L"");
+        EXPECT_FALSE(dying.IsVisible());
+        EXPECT_FALSE(dying.IsEnabled());
+        EXPECT_EQ(dying.GetType(), 7);
+        EXPECT_FALSE(dying.BlockControlHandler(true));
+        EXPECT_EQ(dying.GetControlDefinitionChangeEvent(), nullptr);
+        EXPECT_FALSE(dying.SetCaption(L"late"));
+        EXPECT_FALSE(dying.SetVisible(true));
+        // Refused and destroyed at once: nothing would destroy it later.
+        EXPECT_FALSE(dying.SetControlHandler(Handler::Make(true, &lateHandlerDestroyed)));
+        EXPECT_TRUE(lateHandlerDestroyed);
+    });
 
     EXPECT_EQ(order, (std::vector<std::string>{"handler destroyed", "kind 5"}));
-    EXPECT_EQ(lastWords.changes, std::vector<Change>{WithDefinition(Kind(5), pLabel)});
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(5), pLabel)});
     EXPECT_EQ(warnings.Count(), 0u);
-    EXPECT_EQ(link.Get(), nullptr);
 }
 
 // The handler's destructor runs inside the label's: what it reads or changes there meets the

@@ -9,6 +9,7 @@
 #include "ControlDefinition/DefinitionReferenceSuite.h"
 #include "ControlDefinition/ProgressBarDefinition.h"
 #include "ControlDefinition/ProgressBarDefinitionReference.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/OwnerPtr.h"
 #include "support/FakeVisibilityHandler.h"
@@ -24,9 +25,7 @@ struct ProgressBarReferenceTraits {
     using Definition = ProgressBarDefinition;
     using Interface = IProgressBarDefinition;
     using Reference = ProgressBarDefinitionReference;
-    struct Observer {
-        explicit Observer(test::Road&) {}
-    };
+    using Observer = test::NoObserver;
     static constexpr const char* kReferenceName = "velk::ProgressBarDefinitionReference";
     static constexpr const char* kReferenceSource = "ProgressBarDefinitionReference.cpp";
     static constexpr ControlDefinitionType kType = CDT_ProgressBar;
@@ -42,31 +41,22 @@ struct ProgressBarReferenceTraits {
 
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("BlockControlHandler", false,
-                       [](Interface& r) { return r.BlockControlHandler(true); }),
-            R::Answers("GetValue", 0, [](Interface& r) { return r.GetValue(); }),
-            R::Answers("SetValue", false, [](Interface& r) { return r.SetValue(5); }),
-            R::Answers("GetTextVisible", false, [](Interface& r) { return r.GetTextVisible(); }),
-            R::Answers("SetTextVisible", false,
-                       [](Interface& r) { return r.SetTextVisible(true); }),
-            R::Answers("GetWidth", 0, [](Interface& r) { return r.GetWidth(); }),
-            R::Answers("SetWidth", false, [](Interface& r) { return r.SetWidth(5); }),
-            R::Drops("SetControlHandler", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed =
-                             (answer = r.SetControlHandler(Handler::Make(true, pDestroyed)),
-                              *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("BlockControlHandler", false,
+                           [](Interface& r) { return r.BlockControlHandler(true); }),
+                R::Answers("GetValue", 0, [](Interface& r) { return r.GetValue(); }),
+                R::Answers("SetValue", false, [](Interface& r) { return r.SetValue(5); }),
+                R::Answers("GetTextVisible", false,
+                           [](Interface& r) { return r.GetTextVisible(); }),
+                R::Answers("SetTextVisible", false,
+                           [](Interface& r) { return r.SetTextVisible(true); }),
+                R::Answers("GetWidth", 0, [](Interface& r) { return r.GetWidth(); }),
+                R::Answers("SetWidth", false, [](Interface& r) { return r.SetWidth(5); }),
+                test::DropsVisibilityHandler<Interface, IProgressBarHandler>(),
+                R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
+            });
     }
 
     // At 30 of width 120, its text hidden, without a handler.
@@ -81,35 +71,32 @@ struct ProgressBarReferenceTraits {
         using P = ProgressBarDefinition;
         using I = IProgressBarDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, P&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, P&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, P&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible", [=](I& via, P&) { return yes(via.IsVisible()); }},
-            {"IsEnabled", [=](I& via, P&) { return yes(via.IsEnabled()); }},
-            {"GetType", [](I& via, P&) { return std::to_string(via.GetType()); }},
-            {"BlockControlHandler", [=](I& via, P&) { return yes(via.BlockControlHandler(true)); }},
-            {"GetValue", [](I& via, P&) { return std::to_string(via.GetValue()); }},
-            {"SetValue, unchanged", [=](I& via, P&) { return yes(via.SetValue(30)); }},
-            {"SetValue", [=](I& via, P&) { return yes(via.SetValue(-8)); }},
-            {"GetTextVisible", [=](I& via, P&) { return yes(via.GetTextVisible()); }},
-            {"SetTextVisible, unchanged",
-             [=](I& via, P&) { return yes(via.SetTextVisible(false)); }},
-            {"SetTextVisible", [=](I& via, P&) { return yes(via.SetTextVisible(true)); }},
-            {"GetWidth", [](I& via, P&) { return std::to_string(via.GetWidth()); }},
-            {"SetWidth, unchanged", [=](I& via, P&) { return yes(via.SetWidth(120)); }},
-            {"SetWidth", [=](I& via, P&) { return yes(via.SetWidth(0)); }},
-            {"SetControlHandler, same answer",
-             [=](I& via, P&) { return yes(via.SetControlHandler(Handler::Make(true))); }},
-            {"SetControlHandler, another answer",
-             [=](I& via, P&) { return yes(via.SetControlHandler(Handler::Make(false))); }},
-            {"SetControlHandler, empty",
-             [=](I& via, P&) {
-                 return yes(via.SetControlHandler(OwnerPtr<IProgressBarHandler>()));
-             }},
-            {"SetVisible, unchanged", [=](I& via, P&) { return yes(via.SetVisible(true)); }},
-            {"SetVisible", [=](I& via, P&) { return yes(via.SetVisible(false)); }},
-        };
+        return test::Concat(
+            test::CommonBoundCalls<I, P>(),
+            {
+                {"BlockControlHandler",
+                 [=](I& via, P&) { return yes(via.BlockControlHandler(true)); }},
+                {"GetValue", [](I& via, P&) { return std::to_string(via.GetValue()); }},
+                {"SetValue, unchanged", [=](I& via, P&) { return yes(via.SetValue(30)); }},
+                {"SetValue", [=](I& via, P&) { return yes(via.SetValue(-8)); }},
+                {"GetTextVisible", [=](I& via, P&) { return yes(via.GetTextVisible()); }},
+                {"SetTextVisible, unchanged",
+                 [=](I& via, P&) { return yes(via.SetTextVisible(false)); }},
+                {"SetTextVisible", [=](I& via, P&) { return yes(via.SetTextVisible(true)); }},
+                {"GetWidth", [](I& via, P&) { return std::to_string(via.GetWidth()); }},
+                {"SetWidth, unchanged", [=](I& via, P&) { return yes(via.SetWidth(120)); }},
+                {"SetWidth", [=](I& via, P&) { return yes(via.SetWidth(0)); }},
+                {"SetControlHandler, same answer",
+                 [=](I& via, P&) { return yes(via.SetControlHandler(Handler::Make(true))); }},
+                {"SetControlHandler, another answer",
+                 [=](I& via, P&) { return yes(via.SetControlHandler(Handler::Make(false))); }},
+                {"SetControlHandler, empty",
+                 [=](I& via, P&) {
+                     return yes(via.SetControlHandler(OwnerPtr<IProgressBarHandler>()));
+                 }},
+                {"SetVisible, unchanged", [=](I& via, P&) { return yes(via.SetVisible(true)); }},
+                {"SetVisible", [=](I& via, P&) { return yes(via.SetVisible(false)); }},
+            });
     }
 
     static std::string StateOf(ProgressBarDefinition& bar) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "VelkJournalInterface/JournalProvider.h"
-#include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
 #include "support/FakeVisibilityHandler.h"
+#include "support/LifecycleReads.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -32,11 +32,6 @@ OwnerPtr<ProgressBarDefinition> MakeBar(int width = kWidth) {
         new ProgressBarDefinition(kId, kCaption, kTooltip, width));
 }
 
-Change WithDefinition(Change change, const IControlDefinition* pDefinition) {
-    change.pDefinition = pDefinition;
-    return change;
-}
-
 TEST(ProgressBarDefinitionTest, IsBuiltFromItsArgumentsAndAnnouncesItsCreation) {
     OwnerPtr<ProgressBarDefinition> bar = MakeBar();
     EXPECT_EQ(bar->GetId(), kId);
@@ -49,11 +44,7 @@ TEST(ProgressBarDefinitionTest, IsBuiltFromItsArgumentsAndAnnouncesItsCreation) 
     EXPECT_TRUE(bar->IsVisible());
     EXPECT_TRUE(bar->IsEnabled());
 
-    IControlDefinitionChangeEvent* pEvent = bar->GetControlDefinitionChangeEvent();
-    ASSERT_NE(pEvent, nullptr);
-    EXPECT_EQ(pEvent->GetName(), L"ControlDefinitionChangeEvent");
-    EXPECT_EQ(pEvent->GetSender(), bar.get());
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(4), bar.get())});
+    test::ExpectAnnouncedCreation(*bar, L"ControlDefinitionChangeEvent");
 
     for (const int width : {0, -5, INT_MIN}) {
         EXPECT_EQ(MakeBar(width)->GetWidth(), width);
@@ -116,60 +107,42 @@ TEST(ProgressBarDefinitionTest, ValueTextFlagAndWidthAnnounceOnlyANewValue) {
 // The change event is declared before the value, the text flag and the width: made in the body,
 // it announces kind 4 once they are stored.
 TEST(ProgressBarDefinitionTest, KindFourHandlersMeetTheWholeBar) {
-    int read = 0;
-    JournalProvider::SetListener([&](const JournalRecord& record) {
-        auto* pBar = dynamic_cast<ProgressBarDefinition*>(
-            const_cast<IControlDefinition*>(record.pDefinition));
-        ASSERT_NE(pBar, nullptr);
-        EXPECT_EQ(pBar->GetId(), kId);
-        EXPECT_EQ(pBar->GetValue(), 0);
-        EXPECT_TRUE(pBar->GetTextVisible());
-        EXPECT_EQ(pBar->GetWidth(), kWidth);
-        EXPECT_TRUE(pBar->IsVisible());
-        EXPECT_EQ(pBar->GetControlDefinitionChangeEvent(), nullptr);
-        ++read;
-    });
-    OwnerPtr<ProgressBarDefinition> bar = MakeBar();
-    JournalProvider::SetListener(nullptr);
-    EXPECT_EQ(read, 1);
+    test::ReadAtCreation<ProgressBarDefinition>([] { return MakeBar(); },
+                                                [](ProgressBarDefinition& bar) {
+                                                    EXPECT_EQ(bar.GetId(), kId);
+                                                    EXPECT_EQ(bar.GetValue(), 0);
+                                                    EXPECT_TRUE(bar.GetTextVisible());
+                                                    EXPECT_EQ(bar.GetWidth(), kWidth);
+                                                    EXPECT_TRUE(bar.IsVisible());
+                                                    EXPECT_EQ(bar.GetControlDefinitionChangeEvent(),
+                                                              nullptr);
+                                                });
 }
 
 // Kind 5 comes while the handler and the state holder still exist; the handler goes after it.
 TEST(ProgressBarDefinitionTest, KindFiveHandlersMeetTheHandlerAndTheStateHolder) {
     std::vector<std::string> order;
-    ChangeRecorder lastWords;
     OwnerPtr<ProgressBarDefinition> bar = MakeBar();
     bar->SetValue(70);
     bar->SetTextVisible(false);
     Handler* pHandler = nullptr;
     bar->SetControlHandler(Handler::Make(false, nullptr, &pHandler));
     pHandler->onDestroyed = [&] { order.push_back("handler destroyed"); };
-    lastWords.Listen(bar->GetControlDefinitionChangeEvent());
-    const IControlDefinition* pBar = bar.get();
-    const WeakPtr<ProgressBarDefinition> link(bar.get());
-    lastWords.onChange = [&](IControlDefinitionChangeEventArgs& args) {
-        ASSERT_EQ(args.GetType(), CDCT_EventDestroyed);
-        order.push_back("kind 5");
-        EXPECT_EQ(link.Get(), pBar);
-        auto* pDefinition = dynamic_cast<ProgressBarDefinition*>(args.GetDefinition());
-        ASSERT_NE(pDefinition, nullptr);
-        EXPECT_EQ(pDefinition->GetId(), kId);
-        EXPECT_EQ(pDefinition->GetCaption(), kCaption);
-        EXPECT_EQ(pDefinition->GetTooltip(), kTooltip);
-        EXPECT_FALSE(pDefinition->IsVisible());  // asked of the handler
-        EXPECT_TRUE(pDefinition->IsEnabled());
-        EXPECT_EQ(pDefinition->GetValue(), 70);
-        EXPECT_FALSE(pDefinition->GetTextVisible());
-        EXPECT_EQ(pDefinition->GetWidth(), kWidth);
-        EXPECT_EQ(pDefinition->GetControlDefinitionChangeEvent(), nullptr);
-    };
-    JournalProvider::ClearRecords();
 
-    bar = nullptr;
+    test::ReadAtDestruction(bar, [&](ProgressBarDefinition& dying) {
+        order.push_back("kind 5");
+        EXPECT_EQ(dying.GetId(), kId);
+        EXPECT_EQ(dying.GetCaption(), kCaption);
+        EXPECT_EQ(dying.GetTooltip(), kTooltip);
+        EXPECT_FALSE(dying.IsVisible());  // asked of the handler
+        EXPECT_TRUE(dying.IsEnabled());
+        EXPECT_EQ(dying.GetValue(), 70);
+        EXPECT_FALSE(dying.GetTextVisible());
+        EXPECT_EQ(dying.GetWidth(), kWidth);
+        EXPECT_EQ(dying.GetControlDefinitionChangeEvent(), nullptr);
+    });
 
     EXPECT_EQ(order, (std::vector<std::string>{"kind 5", "handler destroyed"}));
-    EXPECT_EQ(lastWords.changes, std::vector<Change>{WithDefinition(Kind(5), pBar)});
-    EXPECT_EQ(JournalChanges(), std::vector<Change>{WithDefinition(Kind(5), pBar)});
 }
 
 // A handler that destroys the bar inside the announcement of a value: the setter returns true
