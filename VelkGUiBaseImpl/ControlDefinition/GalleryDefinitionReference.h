@@ -18,49 +18,49 @@ class GalleryDefinition;
 class IGalleryEvent;
 class IGalleryItemDefinition;
 
-// Exported member by member: the copy operations stay internal.
-class GalleryDefinitionReference : public IGalleryDefinition {
+// Exported with its type information, so a host can convert to it; the copy operations stay
+// internal.
+class VELK_GUIBASE_IMPL_API GalleryDefinitionReference : public IGalleryDefinition {
 public:
     // A null gallery gives a reference that is orphaned from the start.
-    VELK_GUIBASE_IMPL_API explicit GalleryDefinitionReference(
-        GalleryDefinition* pGalleryDefinition);
-    GalleryDefinitionReference(const GalleryDefinitionReference& other);
-    GalleryDefinitionReference& operator=(const GalleryDefinitionReference& other);
-    VELK_GUIBASE_IMPL_API ~GalleryDefinitionReference() override;
+    explicit GalleryDefinitionReference(GalleryDefinition* pGalleryDefinition);
+    // Copies follow the same gallery; they are the library's own, not a host's.
+    VELK_GUIBASE_IMPL_HIDDEN GalleryDefinitionReference(const GalleryDefinitionReference& other);
+    VELK_GUIBASE_IMPL_HIDDEN GalleryDefinitionReference& operator=(
+        const GalleryDefinitionReference& other);
+    ~GalleryDefinitionReference() override;
 
-    VELK_GUIBASE_IMPL_API std::wstring GetId() const override;
-    VELK_GUIBASE_IMPL_API std::wstring GetCaption() const override;
-    VELK_GUIBASE_IMPL_API std::wstring GetTooltip() const override;
-    VELK_GUIBASE_IMPL_API bool IsVisible() const override;
-    VELK_GUIBASE_IMPL_API bool IsEnabled() const override;
-    VELK_GUIBASE_IMPL_API ControlDefinitionType GetType() const override;
-    VELK_GUIBASE_IMPL_API bool AddItem(const std::wstring& id, const std::wstring& caption,
-                                       const std::wstring& tooltip, const std::wstring& iconPath,
-                                       const Any& userData) override;
-    VELK_GUIBASE_IMPL_API bool InsertItem(const std::wstring& referenceId, const std::wstring& id,
-                                          const std::wstring& caption, const std::wstring& tooltip,
-                                          const std::wstring& iconPath,
-                                          const Any& userData) override;
-    VELK_GUIBASE_IMPL_API bool DeleteItem(const std::wstring& id) override;
-    VELK_GUIBASE_IMPL_API bool DeleteAllItems() override;
-    VELK_GUIBASE_IMPL_API IGalleryItemDefinition* GetItem(const std::wstring& id) const override;
-    VELK_GUIBASE_IMPL_API IGalleryItemDefinition* GetItem(int index) const override;
-    VELK_GUIBASE_IMPL_API int GetItemIndex(const std::wstring& id) const override;
-    VELK_GUIBASE_IMPL_API std::vector<IGalleryItemDefinition*> GetAllItems() const override;
-    VELK_GUIBASE_IMPL_API const IGalleryItemDefinition* GetCurrentItem() const override;
+    std::wstring GetId() const override;
+    std::wstring GetCaption() const override;
+    std::wstring GetTooltip() const override;
+    bool IsVisible() const override;
+    bool IsEnabled() const override;
+    ControlDefinitionType GetType() const override;
+    bool AddItem(const std::wstring& id, const std::wstring& caption, const std::wstring& tooltip,
+                 const std::wstring& iconPath, const Any& userData) override;
+    bool InsertItem(const std::wstring& referenceId, const std::wstring& id,
+                    const std::wstring& caption, const std::wstring& tooltip,
+                    const std::wstring& iconPath, const Any& userData) override;
+    bool DeleteItem(const std::wstring& id) override;
+    bool DeleteAllItems() override;
+    IGalleryItemDefinition* GetItem(const std::wstring& id) const override;
+    IGalleryItemDefinition* GetItem(int index) const override;
+    int GetItemIndex(const std::wstring& id) const override;
+    std::vector<IGalleryItemDefinition*> GetAllItems() const override;
+    const IGalleryItemDefinition* GetCurrentItem() const override;
     // 0 once the gallery is gone.
-    VELK_GUIBASE_IMPL_API int GetCurrentIndex() const override;
-    VELK_GUIBASE_IMPL_API bool SetCurrentGalleryItem(const std::wstring& id) override;
-    VELK_GUIBASE_IMPL_API bool SetColumnCount(int count) override;
-    VELK_GUIBASE_IMPL_API IGalleryEvent* GetEvent() const override;
+    int GetCurrentIndex() const override;
+    bool SetCurrentGalleryItem(const std::wstring& id) override;
+    bool SetColumnCount(int count) override;
+    IGalleryEvent* GetEvent() const override;
 
     // 0 once the gallery is gone.
-    VELK_GUIBASE_IMPL_API int GetItemWidth() const;
-    VELK_GUIBASE_IMPL_API int GetItemHeight() const;
-    VELK_GUIBASE_IMPL_API int GetColumnCount() const;
-    VELK_GUIBASE_IMPL_API void SetCurrentIndex(int index);
+    int GetItemWidth() const;
+    int GetItemHeight() const;
+    int GetColumnCount() const;
+    void SetCurrentIndex(int index);
     // The gallery's change event, or null (without a warning) once it is gone.
-    VELK_GUIBASE_IMPL_API IControlDefinitionChangeEvent* GetControlDefinitionChangeEvent() const;
+    IControlDefinitionChangeEvent* GetControlDefinitionChangeEvent() const;
 
 private:
     WeakPtr<GalleryDefinition> m_wpGalleryDefinition;
