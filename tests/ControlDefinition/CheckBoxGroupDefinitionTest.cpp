@@ -829,6 +829,35 @@ TEST(CheckBoxGroupDefinitionTest, ASetControlHandlerFromTheNewHandlersAnswerLose
     EXPECT_EQ(h.log, (Log{"outer IsVisible a", "outer IsVisible b", "outer IsVisible c"}));
 }
 
+// A handler that throws once a box points at it: the group owns it before the exception goes
+// on, so no box is left with a destroyed handler.
+TEST(CheckBoxGroupDefinitionTest, AThrowingNewHandlerIsOwnedByTheGroupAllTheSame) {
+    Harness h;
+    h.WithBoxes();
+    h.Install("old");
+    h.Forget();
+    auto* pNew = new FakeHandler("new", h.log);
+    pNew->onQuestion = [&](const std::string& question) {
+        if (question == "IsVisible b") {
+            throw std::runtime_error("handler fails");
+        }
+    };
+
+    EXPECT_THROW(h.group->SetControlHandler(OwnerPtr<ICheckBoxGroupHandler>(pNew)),
+                 std::runtime_error);
+
+    EXPECT_EQ(h.log.back(), "old destroyed");
+    EXPECT_TRUE(h.recorder.changes.empty());
+    pNew->onQuestion = nullptr;
+    h.log.clear();
+    for (const ICheckBoxDefinition* pBox : h.group->GetAllCheckBoxes()) {
+        pBox->IsVisible();
+    }
+    EXPECT_EQ(h.log, (Log{"new IsVisible a", "new IsVisible b", "new IsVisible c"}));
+    h.group = nullptr;
+    EXPECT_EQ(h.log.back(), "new destroyed");
+}
+
 // Before any box points at the new handler nothing has changed: the old one stays.
 TEST(CheckBoxGroupDefinitionTest, AThrowingOldHandlerLeavesTheGroupAsItWas) {
     Harness h;
@@ -864,6 +893,81 @@ TEST(CheckBoxGroupDefinitionTest, AnAnnouncementThatThrowsLeavesTheNewHandlerIns
     h.log.clear();
     h.Box(L"b")->IsVisible();
     EXPECT_EQ(h.log, Log{"new IsVisible b"});
+}
+
+struct DestroyingHandlerCase {
+    const char* name;
+    std::string question;  // the question whose answer destroys the group; empty: the announcement
+    Log log;
+};
+
+TEST(CheckBoxGroupDefinitionTest, AHandlerThatDestroysTheGroupDuringSetControlHandler) {
+    const DestroyingHandlerCase cases[] = {
+        {"the new handler's answer",
+         "new IsVisible b",
+         {"old IsVisible a", "old IsEnabled a", "new IsVisible a", "new IsEnabled a",
+          "old IsVisible b", "old IsEnabled b", "new IsVisible b", "old destroyed",
+          "new destroyed"}},
+        {"the old handler's answer",
+         "old IsVisible b",
+         {"old IsVisible a", "old IsEnabled a", "new IsVisible a", "new IsEnabled a",
+          "old IsVisible b", "old destroyed", "new destroyed"}},
+        {"the announcement",
+         "",
+         {"old IsVisible a", "old IsEnabled a", "new IsVisible a", "new IsEnabled a",
+          "old IsVisible b", "old IsEnabled b", "new IsVisible b", "old IsVisible c",
+          "old IsEnabled c", "new destroyed", "old destroyed"}},
+    };
+    for (const DestroyingHandlerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.WithBoxes();
+        FakeHandler* pOld = h.Install("old");
+        h.Forget();
+        auto* pNew = new FakeHandler("new", h.log);
+        pNew->visible = {{L"b", false}};
+        const auto destroyOn = [&](const std::string& label) {
+            return [&h, label, question = c.question](const std::string& asked) {
+                if (label + " " + asked == question) {
+                    h.group = nullptr;
+                }
+            };
+        };
+        pOld->onQuestion = destroyOn("old");
+        pNew->onQuestion = destroyOn("new");
+        if (c.question.empty()) {
+            h.recorder.RunOnce([&] { h.group = nullptr; });
+        }
+
+        CheckBoxGroupDefinition* pGroup = h.group.get();
+        EXPECT_TRUE(pGroup->SetControlHandler(OwnerPtr<ICheckBoxGroupHandler>(pNew)));
+
+        EXPECT_FALSE(h.group);
+        EXPECT_EQ(h.log, c.log);
+        ASSERT_FALSE(JournalProvider::GetRecords().empty());
+        EXPECT_EQ(JournalProvider::GetRecords().back().kind, CDCT_EventDestroyed);
+    }
+}
+
+// An answer that deletes the box it is about: that box is skipped, the others are asked.
+TEST(CheckBoxGroupDefinitionTest, ABoxDeletedDuringSetControlHandlerIsSkipped) {
+    Harness h;
+    h.WithBoxes();
+    FakeHandler* pOld = h.Install("old");
+    h.Forget();
+    pOld->onQuestion = [&](const std::string& question) {
+        if (question == "IsVisible b") {
+            EXPECT_TRUE(h.group->DeleteCheckBox(L"b"));
+        }
+    };
+    EXPECT_TRUE(
+        h.group->SetControlHandler(OwnerPtr<ICheckBoxGroupHandler>(new FakeHandler("new", h.log))));
+    EXPECT_EQ(h.log,
+              (Log{"old IsVisible a", "old IsEnabled a", "new IsVisible a", "new IsEnabled a",
+                   "old IsVisible b", "old IsVisible c", "old IsEnabled c", "new IsVisible c",
+                   "new IsEnabled c", "old destroyed"}));
+    EXPECT_EQ(h.recorder.Kinds(), std::vector<int>{2});
+    EXPECT_EQ(h.BoxNames(), (Names{L"a", L"c"}));
 }
 
 struct DestroyingCase {
