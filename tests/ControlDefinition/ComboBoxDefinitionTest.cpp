@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -23,8 +22,7 @@
 #include "interface/IComboBoxEventHandler.h"
 #include "interface/IComboBoxHandler.h"
 #include "interface/IControlDefinitionChangeEvent.h"
-#include "interface/IControlDefinitionChangeEventHandler.h"
-#include "interface/WeakPtr.h"
+#include "support/ChangeRecorder.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -63,48 +61,9 @@ const std::wstring kId = L"combo.Units";
 const std::wstring kCaption = L"单位";
 constexpr int kNoIndex = ControlDefinitionChangeEventArgs::kNoIndex;
 
-// What one change record carried, read while its emission lasted.
-struct Change {
-    int kind = -1;
-    const IControlDefinition* pDefinition = nullptr;
-    int index = kNoIndex;
-    std::wstring controlId;
-    std::wstring itemText;
-
-    bool operator==(const Change& other) const {
-        return kind == other.kind && pDefinition == other.pDefinition && index == other.index &&
-               controlId == other.controlId && itemText == other.itemText;
-    }
-};
-
-void PrintTo(const Change& change, std::ostream* os) {
-    *os << "{kind " << change.kind << ", definition " << change.pDefinition << ", index "
-        << change.index << ", id \"" << ::testing::PrintToString(change.controlId) << "\", text "
-        << ::testing::PrintToString(change.itemText) << "}";
-}
-
-Change ChangeOf(const IControlDefinitionChangeEventArgs& args) {
-    return {args.GetType(), args.GetDefinition(), args.GetIndex(), args.GetControlId(),
-            args.GetItemText()};
-}
-
-Change ChangeOf(const JournalRecord& record) {
-    return {record.kind, record.pDefinition, record.index, record.controlId, record.itemText};
-}
-
-// A change of kind `kind` setting only the given fields.
-Change Kind(int kind, int index = kNoIndex, std::wstring controlId = L"",
-            std::wstring itemText = L"") {
-    return {kind, nullptr, index, std::move(controlId), std::move(itemText)};
-}
-
-std::vector<Change> JournalChanges() {
-    std::vector<Change> changes;
-    for (const JournalRecord& record : JournalProvider::GetRecords()) {
-        changes.push_back(ChangeOf(record));
-    }
-    return changes;
-}
+using test::Change;
+using test::JournalChanges;
+using test::Kind;
 
 std::optional<int> IntOf(const Any& any) {
     const int* pValue = AnyCast<int>(any);
@@ -126,11 +85,6 @@ Fired FiredOf(const IComboBoxEventArgs& args) {
             args.GetCurrentIndex(), IntOf(args.GetCurrentData()),
             args.GetEvent(),        &args};
 }
-
-class MockChangeHandler : public IControlDefinitionChangeEventHandler {
-public:
-    MOCK_METHOD(void, On, (IControlDefinitionChangeEventArgs*), (override));
-};
 
 class MockComboBoxEventHandler : public IComboBoxEventHandler {
 public:
@@ -156,13 +110,10 @@ public:
 class Harness {
 public:
     Harness() : combo(new ComboBoxDefinition(kId, kCaption)) {
-        ON_CALL(changeHandler, On).WillByDefault([this](IControlDefinitionChangeEventArgs* p) {
-            changes.push_back(ChangeOf(*p));
-        });
         ON_CALL(eventHandler, On).WillByDefault([this](IComboBoxEventArgs* p) {
             fired.push_back(FiredOf(*p));
         });
-        combo->GetControlDefinitionChangeEvent()->Add(&changeHandler);
+        recorder.Listen(combo->GetControlDefinitionChangeEvent());
         combo->GetEvent()->Add(&eventHandler);
     }
 
@@ -189,7 +140,7 @@ public:
 
     // Forgets what was recorded so far.
     Harness& Forget() {
-        changes.clear();
+        recorder.changes.clear();
         fired.clear();
         notified.clear();
         JournalProvider::ClearRecords();
@@ -208,11 +159,10 @@ public:
         return data;
     }
 
-    std::vector<Change> changes;
+    test::ChangeRecorder recorder;
     std::vector<Fired> fired;
     std::vector<Fired> notified;
     test::WarningLog warnings;
-    NiceMock<MockChangeHandler> changeHandler;
     NiceMock<MockComboBoxEventHandler> eventHandler;
     OwnerPtr<ComboBoxDefinition> combo;
 };
@@ -251,7 +201,7 @@ TEST(ComboBoxDefinitionTest, BlockControlHandlerAnswersThePreviousFlagAndEmitsNo
     EXPECT_TRUE(h.combo->BlockControlHandler(true));
     EXPECT_TRUE(h.combo->BlockControlHandler(false));
     EXPECT_FALSE(h.combo->BlockControlHandler(false));
-    EXPECT_TRUE(h.changes.empty());
+    EXPECT_TRUE(h.recorder.changes.empty());
     EXPECT_TRUE(JournalChanges().empty());
 }
 
@@ -288,7 +238,7 @@ TEST(ComboBoxDefinitionTest, InsertItemRefusesNegativeIndexesSilentlyAndTheCount
         }
         const std::vector<Change> expected =
             c.result ? std::vector<Change>{Kind(1, c.index, L"", L"X")} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
         EXPECT_EQ(h.combo->GetAllItems(), c.items);
@@ -327,7 +277,7 @@ TEST(ComboBoxDefinitionTest, DeleteItemRefusesNegativeIndexesSilentlyAndTheCount
         }
         const std::vector<Change> expected =
             c.result ? std::vector<Change>{Kind(2, c.index)} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
         EXPECT_EQ(h.combo->GetAllItems(), c.items);
@@ -373,7 +323,7 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexAcceptsNegativeIndexesAndRefusesTheC
         EXPECT_EQ(h.combo->GetCurrentIndex(), c.stored);
         const std::vector<Change> expected =
             c.announced ? std::vector<Change>{Kind(6, kNoIndex, kId)} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         ASSERT_EQ(h.fired.size(), c.announced ? 1u : 0u);
         ASSERT_EQ(h.notified.size(), c.announced ? 1u : 0u);
@@ -429,7 +379,7 @@ TEST(ComboBoxDefinitionTest, UnchangedValuesSucceedAndOnlySomeAreAnnounced) {
         c.setUp(h);
         h.Forget();
         EXPECT_TRUE(c.operation(*h.combo));
-        EXPECT_EQ(h.changes, c.expected);
+        EXPECT_EQ(h.recorder.changes, c.expected);
         EXPECT_EQ(JournalChanges(), c.expected);
         EXPECT_TRUE(h.fired.empty());
         EXPECT_EQ(h.warnings.Count(), 0u);
@@ -526,9 +476,9 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
         h.combo->GetEvent()->Add(&secondEvent);
         h.Forget();
 
-        ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-            order.push_back("change kind " + std::to_string(p->GetType()));
-        });
+        h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& args) {
+            order.push_back("change kind " + std::to_string(args.GetType()));
+        };
         ON_CALL(h.eventHandler, On(_)).WillByDefault([&](IComboBoxEventArgs* p) {
             h.fired.push_back(FiredOf(*p));
             order.push_back("event 1");
@@ -564,11 +514,11 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
 TEST(ComboBoxDefinitionTest, SetCurrentIndexReadsTheCurrentItemAfterTheChangeHandlers) {
     Harness h;
     h.WithThreeItems().Forget();
-    ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-        if (p->GetType() == CDCT_StateChanged) {
+    h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& args) {
+        if (args.GetType() == CDCT_StateChanged) {
             h.combo->DeleteItem(0);
         }
-    });
+    };
     EXPECT_TRUE(h.combo->SetCurrentIndex(1));
     ASSERT_EQ(h.fired.size(), 1u);
     EXPECT_EQ(h.fired[0].index, 1);
@@ -607,7 +557,7 @@ TEST(ComboBoxDefinitionTest, AnItemIsStoredWholeOrNotAtAll) {
         EXPECT_THROW(c.failing(*h.combo), std::runtime_error);
 
         EXPECT_EQ(h.combo->GetAllItems(), (Items{L"A", L"B", L"C"}));
-        EXPECT_TRUE(h.changes.empty());
+        EXPECT_TRUE(h.recorder.changes.empty());
         EXPECT_TRUE(JournalChanges().empty());
 
         EXPECT_TRUE(c.next(*h.combo));
@@ -669,29 +619,28 @@ struct ComboBoxDefinitionTraits {
     static bool SetVisible(Definition& combo, bool visible) { return combo.SetVisible(visible); }
     static bool SetEnabled(Definition& combo, bool enabled) { return combo.SetEnabled(enabled); }
 
-    static test::Change StateChanged() { return test::Kind(CDCT_StateChanged); }
+    static Change StateChanged() { return Kind(CDCT_StateChanged); }
 
     static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
         using C = ComboBoxDefinition;
         return {
-            {"AddItem(text)", [](C& c) { return c.AddItem(L"D"); },
-             test::Kind(0, kNoIndex, L"", L"D"), false},
-            {"AddItem(text, data)", [](C& c) { return c.AddItem(L"D", Any(40)); },
-             test::Kind(0, kNoIndex, L"", L"D"), false},
-            {"InsertItem(index, text)", [](C& c) { return c.InsertItem(1, L"X"); },
-             test::Kind(1, 1, L"", L"X"), false},
-            {"InsertItem(index, text, data)", [](C& c) { return c.InsertItem(2, L"X", Any(99)); },
-             test::Kind(1, 2, L"", L"X"), false},
-            {"InsertItem at the front", [](C& c) { return c.InsertItem(0, L"X", Any(9)); },
-             test::Kind(1, 0, L"", L"X"), false},
-            {"DeleteItem", [](C& c) { return c.DeleteItem(2); }, test::Kind(2, 2), false},
-            {"DeleteItem in the middle", [](C& c) { return c.DeleteItem(1); }, test::Kind(2, 1),
+            {"AddItem(text)", [](C& c) { return c.AddItem(L"D"); }, Kind(0, kNoIndex, L"", L"D"),
              false},
-            {"DeleteAllItems", [](C& c) { return c.DeleteAllItems(); }, test::Kind(3), false},
-            {"SetCurrentIndex", [](C& c) { return c.SetCurrentIndex(2); },
-             test::Kind(6, kNoIndex, kId), true},
+            {"AddItem(text, data)", [](C& c) { return c.AddItem(L"D", Any(40)); },
+             Kind(0, kNoIndex, L"", L"D"), false},
+            {"InsertItem(index, text)", [](C& c) { return c.InsertItem(1, L"X"); },
+             Kind(1, 1, L"", L"X"), false},
+            {"InsertItem(index, text, data)", [](C& c) { return c.InsertItem(2, L"X", Any(99)); },
+             Kind(1, 2, L"", L"X"), false},
+            {"InsertItem at the front", [](C& c) { return c.InsertItem(0, L"X", Any(9)); },
+             Kind(1, 0, L"", L"X"), false},
+            {"DeleteItem", [](C& c) { return c.DeleteItem(2); }, Kind(2, 2), false},
+            {"DeleteItem in the middle", [](C& c) { return c.DeleteItem(1); }, Kind(2, 1), false},
+            {"DeleteAllItems", [](C& c) { return c.DeleteAllItems(); }, Kind(3), false},
+            {"SetCurrentIndex", [](C& c) { return c.SetCurrentIndex(2); }, Kind(6, kNoIndex, kId),
+             true},
             {"SetCurrentIndex(-1)", [](C& c) { return c.SetCurrentIndex(-1); },
-             test::Kind(6, kNoIndex, kId), true},
+             Kind(6, kNoIndex, kId), true},
         };
     }
 

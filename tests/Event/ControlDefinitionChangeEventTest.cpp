@@ -13,6 +13,7 @@
 #include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
 #include "VelkJournalInterface/IJournalManager.h"
 #include "VelkJournalInterface/JournalProvider.h"
+#include "support/ChangeRecorder.h"
 #include "support/FakeDefinition.h"
 #include "support/WarningLog.h"
 
@@ -22,39 +23,16 @@ namespace {
 using test::FakeDefinition;
 using Log = std::vector<std::wstring>;
 
-// A view-layer handler: logs each kind it sees and what it could learn of the definition.
-class RecordingHandler : public IControlDefinitionChangeEventHandler {
-public:
-    RecordingHandler(std::wstring name, Log& log) : m_name(std::move(name)), m_log(log) {}
-
-    void On(IControlDefinitionChangeEventArgs* pArgs) override {
-        m_log.push_back(m_name + L" " + std::to_wstring(pArgs->GetType()));
-        IControlDefinition* pDefinition = pArgs->GetDefinition();
-        definitionIds.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
-        if (m_askChangeByUser) {
-            changeByUser.push_back(pArgs->IsChangeByUser());
-        }
-        if (m_action) {
-            auto action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
-    }
-
-    // Run once, on the next call.
-    void SetAction(std::function<void()> action) { m_action = std::move(action); }
-
-    void AskChangeByUser() { m_askChangeByUser = true; }
-
-    std::vector<std::wstring> definitionIds;
-    std::vector<bool> changeByUser;
-
-private:
-    std::wstring m_name;
-    Log& m_log;
-    bool m_askChangeByUser = false;
-    std::function<void()> m_action;
-};
+// Makes `view` a view-layer handler that notes "<name> <kind>" in the log it shares with the
+// journal listener, and in `ids` the identifier of the definition concerned as it could read it
+// then ("<none>" when the record names none).
+void NoteAs(test::ChangeRecorder& view, std::wstring name, Log& log, Log& ids) {
+    view.onChange = [name = std::move(name), &log, &ids](IControlDefinitionChangeEventArgs& args) {
+        log.push_back(name + L" " + std::to_wstring(args.GetType()));
+        IControlDefinition* pDefinition = args.GetDefinition();
+        ids.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
+    };
+}
 
 TEST(ControlDefinitionChangeEvent, ConstructionCarriesTheJournalHandlerAndRecordsKind4) {
     FakeDefinition definition(L"def", L"ComboBoxDefineChangeEvent");
@@ -95,8 +73,12 @@ TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) 
     JournalProvider::SetListener([&log](const JournalRecord& record) {
         log.push_back(L"journal " + std::to_wstring(record.kind));
     });
-    RecordingHandler first(L"first", log);
-    RecordingHandler second(L"second", log);
+    Log firstIds;
+    Log secondIds;
+    test::ChangeRecorder first;
+    test::ChangeRecorder second;
+    NoteAs(first, L"first", log, firstIds);
+    NoteAs(second, L"second", log, secondIds);
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
     definition->GetChangeEvent()->Add(&first);
@@ -107,7 +89,7 @@ TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) 
 
     EXPECT_EQ(log,
               (Log{L"journal 6", L"first 6", L"second 6", L"journal 5", L"first 5", L"second 5"}));
-    EXPECT_EQ(second.definitionIds, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
+    EXPECT_EQ(secondIds, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].controlId, L"def");
@@ -122,17 +104,21 @@ TEST(ControlDefinitionChangeEvent, HandlerDeletingTheOwnerEndsTheEmission) {
     });
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
-    RecordingHandler deleter(L"deleter", log);
-    RecordingHandler later(L"later", log);
+    Log deleterIds;
+    Log laterIds;
+    test::ChangeRecorder deleter;
+    test::ChangeRecorder later;
+    NoteAs(deleter, L"deleter", log, deleterIds);
+    NoteAs(later, L"later", log, laterIds);
     definition->GetChangeEvent()->Add(&deleter);
     definition->GetChangeEvent()->Add(&later);
-    deleter.SetAction([&definition] { definition.reset(); });
+    deleter.RunOnce([&definition] { definition.reset(); });
 
     definition->Announce(CDCT_StateChanged);
 
     EXPECT_FALSE(definition);
     EXPECT_EQ(log, (Log{L"journal 6", L"deleter 6", L"journal 5", L"deleter 5", L"later 5"}));
-    EXPECT_EQ(later.definitionIds, (Log{L"def"}));
+    EXPECT_EQ(laterIds, (Log{L"def"}));
 }
 
 TEST(JournalControlDefinitionChangeHandler, GetInstanceAnswersTheOneHandler) {
@@ -206,7 +192,9 @@ TEST_P(JournalRefusals, EmissionGoesOnSilently) {
     test::WarningLog warnings;
     const int createCalls = JournalProvider::GetCreateCallCount();
     Log log;
-    RecordingHandler view(L"view", log);
+    Log ids;
+    test::ChangeRecorder view;
+    NoteAs(view, L"view", log, ids);
 
     {
         FakeDefinition definition(L"def");
@@ -374,7 +362,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ChangeByUser, ::testing::ValuesIn(kChangeByUserC
 TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesItsDestruction) {
     FakeDefinition definition(L"def");
     Log log;
-    RecordingHandler view(L"view", log);
+    Log ids;
+    test::ChangeRecorder view;
+    NoteAs(view, L"view", log, ids);
     definition.GetChangeEvent()->Add(&view);
     JournalProvider::ClearRecords();
 
@@ -389,7 +379,7 @@ TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesI
     copy.reset();
 
     EXPECT_EQ(log, (Log{L"view 5"}));
-    EXPECT_EQ(view.definitionIds, (Log{L"def"}));
+    EXPECT_EQ(ids, (Log{L"def"}));
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, CDCT_EventDestroyed);
@@ -405,8 +395,15 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
     assigned = *definition->GetChangeEvent();
     EXPECT_EQ(assigned.GetSender(), definition.get());
     Log log;
-    RecordingHandler view(L"view", log);
-    view.AskChangeByUser();
+    Log ids;
+    std::vector<bool> changeByUser;
+    test::ChangeRecorder view;
+    NoteAs(view, L"view", log, ids);
+    auto note = view.onChange;
+    view.onChange = [note, &changeByUser](IControlDefinitionChangeEventArgs& args) {
+        note(args);
+        changeByUser.push_back(args.IsChangeByUser());
+    };
     copy->Add(&view);
 
     definition.reset();
@@ -417,8 +414,8 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
 
     copy.reset();
 
-    EXPECT_EQ(view.definitionIds, (Log{L"<none>"}));
-    EXPECT_EQ(view.changeByUser, (std::vector<bool>{false}));
+    EXPECT_EQ(ids, (Log{L"<none>"}));
+    EXPECT_EQ(changeByUser, (std::vector<bool>{false}));
     EXPECT_EQ(warnings.Messages(), (Log{L"pDefinition为空"}));
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 1u);
