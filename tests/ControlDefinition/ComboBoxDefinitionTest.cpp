@@ -400,6 +400,51 @@ TEST(ComboBoxDefinitionTest, DeleteAllItemsEmptiesBothListsAndMakesNoItemCurrent
     EXPECT_EQ(h.AllData(), Data{7});
 }
 
+struct SharedCheckCase {
+    const char* operation;
+    std::function<void(ComboBoxDefinition&)> refused;
+    const wchar_t* message;
+};
+
+// InsertItem and DeleteItem share one index check, GetCurrentText and GetCurrentData one search
+// of the current item; each warning names the statement of the operation that reports it.
+TEST(ComboBoxDefinitionTest, WarningsOfTheSharedChecksNameTheReportingOperation) {
+    // The current item deleted at the end leaves an index past the end.
+    const auto pastTheEnd = [](ComboBoxDefinition& c) {
+        c.SetCurrentIndex(2);
+        c.DeleteItem(2);
+    };
+    const SharedCheckCase cases[] = {
+        {"InsertItem", [](ComboBoxDefinition& c) { c.InsertItem(3, L"X"); }, L"索引有误"},
+        {"DeleteItem", [](ComboBoxDefinition& c) { c.DeleteItem(3); }, L"索引有误"},
+        {"GetCurrentText",
+         [&](ComboBoxDefinition& c) {
+             pastTheEnd(c);
+             c.GetCurrentText();
+         },
+         L"数据有误"},
+        {"GetCurrentData",
+         [&](ComboBoxDefinition& c) {
+             pastTheEnd(c);
+             c.GetCurrentData();
+         },
+         L"数据有误"},
+    };
+    for (const SharedCheckCase& c : cases) {
+        SCOPED_TRACE(c.operation);
+        Harness h;
+        h.WithThreeItems().Forget();
+
+        c.refused(*h.combo);
+
+        const auto warnings = h.warnings.Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, c.message);
+        EXPECT_EQ(warnings[0].function, std::string("velk::ComboBoxDefinition::") + c.operation);
+        EXPECT_TRUE(test::NamesItsOperationsStatement(warnings[0], "ComboBoxDefinition.cpp"));
+    }
+}
+
 struct CurrentItemCase {
     const char* name;
     std::function<void(Harness&)> setUp;
