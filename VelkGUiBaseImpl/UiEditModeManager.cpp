@@ -1,5 +1,7 @@
 #include "UiEditModeManager.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -52,7 +54,7 @@ void ReportDocumentMismatch(int line) {
 
 }  // namespace
 
-UiEditModeManager::UiEditModeManager() : m_bSyncingUiEditMode(false) {}
+UiEditModeManager::UiEditModeManager() : m_bSyncingUiEditMode(false), m_lastUiEditModeSerial(0) {}
 
 UiEditModeManager::~UiEditModeManager() {
     DestroyAll();
@@ -62,7 +64,7 @@ IUiEditModeBehavior* UiEditModeManager::GetUiEditModeBehavior(IUiDocument* pUiDo
     if (pUiDocument == nullptr) {
         return nullptr;
     }
-    IUiEditMode* pUiEditMode = FindUiEditMode(pUiDocument->GetId());
+    IUiEditMode* pUiEditMode = GetKept(FindUiEditMode(pUiDocument->GetId()));
     return pUiEditMode == nullptr ? nullptr : pUiEditMode->GetUiEditModeBehavior();
 }
 
@@ -71,7 +73,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         return false;
     }
     const int uiDocumentId = pUiDocument->GetId();
-    IUiEditMode* pCurrent = FindUiEditMode(uiDocumentId);
+    std::uint64_t current = FindUiEditMode(uiDocumentId);
     IDocument* pDoc = pUiDocument->GetDbDocument();
     if (pDoc == nullptr) {
         return false;
@@ -82,66 +84,56 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
     }
     const SyncingFlagGuard guard(m_bSyncingUiEditMode);
     // The document and edit-mode look-ups are outside calls too: find the entry again.
-    if (pCurrent != nullptr && !IsKept(pCurrent)) {
-        pCurrent = FindUiEditMode(uiDocumentId);
+    if (current != 0 && GetKept(current) == nullptr) {
+        current = FindUiEditMode(uiDocumentId);
     }
 
     // Whether this synchronisation itself removed, replaced or stored a UI edit mode.
     bool changed = false;
-    if (pCurrent == nullptr) {
+    if (current == 0) {
         if (pTopEditMode == nullptr) {
             return false;
         }
-        const std::wstring topType = pTopEditMode->GetEditModeType();
-        // Every kept UI edit mode goes, whichever UI document it belongs to.
-        while (!m_opCurrentUIEditModes.empty()) {
-            IUiEditMode* pOld = m_opCurrentUIEditModes.front().get();
-            pOld->ClearUi();
-            OwnerPtr<IUiEditMode> opOld = Detach(pOld);  // empty if a callback removed it
-            if (opOld) {
-                changed = true;
-                opOld = nullptr;
-            }
-        }
-        OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
-        IUiEditMode* pNew = opNew.get();
-        if (pNew != nullptr) {
-            m_opCurrentUIEditModes.push_back(std::move(opNew));
-            changed = true;
-            pNew->UpdateUi();
-        }
+        changed = DropAllAndCreate(pDoc, uiDocumentId, pTopEditMode->GetEditModeType());
     } else if (pTopEditMode == nullptr) {
-        pCurrent->ClearUi();
-        OwnerPtr<IUiEditMode> opOld = Detach(pCurrent);
-        if (opOld) {
-            changed = true;
-            opOld = nullptr;
-        }
+        GetKept(current)->ClearUi();
+        OwnerPtr<IUiEditMode> opOld = Detach(current);
+        changed = static_cast<bool>(opOld);
+        opOld = nullptr;
     } else {
-        if (pCurrent->GetDocument() != pDoc) {
+        if (GetKept(current)->GetDocument() != pDoc) {
             ReportDocumentMismatch(__LINE__);
         }
         const std::wstring topType = pTopEditMode->GetEditModeType();
-        if (pCurrent->GetEditModeType() == topType) {
-            if (IsFamilyDefaultModifyRunning() && IsKept(pCurrent)) {
-                pCurrent->UpdateUi();
+        IUiEditMode* pCurrent = GetKept(current);
+        const bool sameType = pCurrent != nullptr && pCurrent->GetEditModeType() == topType;
+        pCurrent = GetKept(current);
+        if (pCurrent == nullptr) {
+            // Removed by one of the calls since it was found: the UI document has no entry now.
+            changed = DropAllAndCreate(pDoc, uiDocumentId, topType);
+        } else if (sameType) {
+            if (IsFamilyDefaultModifyRunning()) {
+                if (IUiEditMode* pKept = GetKept(current)) {
+                    pKept->UpdateUi();
+                }
             }
             return false;
-        }
-        pCurrent->ClearUi();
-        OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
-        IUiEditMode* pNew = opNew.get();
-        OwnerPtr<IUiEditMode> opOld = Replace(pCurrent, opNew);
-        if (opOld) {
-            changed = true;
-        } else if (pNew != nullptr) {
-            // A callback of ClearUi removed the old mode already: the new one is simply kept.
-            m_opCurrentUIEditModes.push_back(std::move(opNew));
-            changed = true;
-        }
-        opOld = nullptr;
-        if (pNew != nullptr && IsKept(pNew)) {
-            pNew->UpdateUi();
+        } else {
+            pCurrent->ClearUi();
+            OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
+            std::uint64_t replacement = 0;
+            OwnerPtr<IUiEditMode> opOld = Replace(current, opNew, replacement);
+            if (opOld) {
+                changed = true;
+            } else if (opNew) {
+                // A callback of ClearUi removed the old mode already: the new one is simply kept.
+                replacement = Keep(std::move(opNew));
+                changed = true;
+            }
+            opOld = nullptr;
+            if (IUiEditMode* pNew = GetKept(replacement)) {
+                pNew->UpdateUi();
+            }
         }
     }
     if (!changed) {
@@ -164,7 +156,7 @@ bool UiEditModeManager::UpdateEditModeUi(IUiDocument* pUiDocument) {
     if (pUiDocument == nullptr) {
         return false;
     }
-    IUiEditMode* pUiEditMode = FindUiEditMode(pUiDocument->GetId());
+    IUiEditMode* pUiEditMode = GetKept(FindUiEditMode(pUiDocument->GetId()));
     if (pUiEditMode == nullptr) {
         return false;
     }
@@ -177,16 +169,25 @@ IUiEditModeEvent* UiEditModeManager::GetUiEditModeEvent() {
 }
 
 void UiEditModeManager::ClearUiEditModes() {
-    std::vector<IUiEditMode*> toClear;
-    for (const auto& entry : m_opCurrentUIEditModes) {
-        toClear.push_back(entry.get());
-    }
-    for (IUiEditMode* pUiEditMode : toClear) {
-        if (IsKept(pUiEditMode)) {
-            pUiEditMode->ClearUi();
+    // A ClearUi may synchronise and so store a mode of its own: it is cleared and removed in the
+    // next round, so no mode leaves without its ClearUi.
+    while (!m_uiEditModeSerials.empty()) {
+        const std::vector<std::uint64_t> round = m_uiEditModeSerials;
+        for (std::uint64_t serial : round) {
+            if (IUiEditMode* pUiEditMode = GetKept(serial)) {
+                pUiEditMode->ClearUi();
+            }
+        }
+        // Taken out first: a destructor that reaches back finds none of them kept.
+        std::vector<OwnerPtr<IUiEditMode>> opDetached;
+        opDetached.reserve(round.size());
+        for (std::uint64_t serial : round) {
+            opDetached.push_back(Detach(serial));
+        }
+        for (auto& opUiEditMode : opDetached) {
+            opUiEditMode = nullptr;
         }
     }
-    DestroyAll();
 }
 
 void UiEditModeManager::ClearUiEditMode(IUiDocument* pUiDocument) {
@@ -196,48 +197,91 @@ void UiEditModeManager::ClearUiEditMode(IUiDocument* pUiDocument) {
     const int uiDocumentId = pUiDocument->GetId();
     // Modes before the one removed do not belong to the UI document, so looking again from the
     // first is the walk going on with the one that took its place.
-    while (IUiEditMode* pUiEditMode = FindUiEditMode(uiDocumentId)) {
-        pUiEditMode->ClearUi();
-        OwnerPtr<IUiEditMode> opUiEditMode = Detach(pUiEditMode);
+    while (const std::uint64_t serial = FindUiEditMode(uiDocumentId)) {
+        GetKept(serial)->ClearUi();
+        OwnerPtr<IUiEditMode> opUiEditMode = Detach(serial);
         opUiEditMode = nullptr;
     }
 }
 
-IUiEditMode* UiEditModeManager::FindUiEditMode(int uiDocumentId) const {
-    for (const auto& entry : m_opCurrentUIEditModes) {
-        if (entry->GetUiDocumentId() == uiDocumentId) {
-            return entry.get();
+bool UiEditModeManager::DropAllAndCreate(IDocument* pDoc, int uiDocumentId,
+                                         const std::wstring& topType) {
+    bool changed = false;
+    // Every kept UI edit mode goes, whichever UI document it belongs to.
+    while (!m_uiEditModeSerials.empty()) {
+        const std::uint64_t serial = m_uiEditModeSerials.front();
+        GetKept(serial)->ClearUi();
+        OwnerPtr<IUiEditMode> opOld = Detach(serial);  // empty if a callback removed it
+        if (opOld) {
+            changed = true;
+            opOld = nullptr;
+        }
+    }
+    OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
+    if (opNew) {
+        const std::uint64_t serial = Keep(std::move(opNew));
+        changed = true;
+        GetKept(serial)->UpdateUi();
+    }
+    return changed;
+}
+
+std::uint64_t UiEditModeManager::FindUiEditMode(int uiDocumentId) const {
+    // Asking a mode for its UI document is an outside call too: walk a copy.
+    const std::vector<std::uint64_t> serials = m_uiEditModeSerials;
+    for (std::uint64_t serial : serials) {
+        IUiEditMode* pUiEditMode = GetKept(serial);
+        if (pUiEditMode != nullptr && pUiEditMode->GetUiDocumentId() == uiDocumentId &&
+            GetKept(serial) != nullptr) {
+            return serial;
+        }
+    }
+    return 0;
+}
+
+IUiEditMode* UiEditModeManager::GetKept(std::uint64_t serial) const {
+    for (std::size_t i = 0; i < m_uiEditModeSerials.size(); ++i) {
+        if (m_uiEditModeSerials[i] == serial) {
+            return m_opCurrentUIEditModes[i].get();
         }
     }
     return nullptr;
 }
 
-bool UiEditModeManager::IsKept(const IUiEditMode* pUiEditMode) const {
-    for (const auto& entry : m_opCurrentUIEditModes) {
-        if (entry.get() == pUiEditMode) {
-            return true;
-        }
-    }
-    return false;
+std::uint64_t UiEditModeManager::Keep(OwnerPtr<IUiEditMode> opUiEditMode) {
+    // Room for both first, so the two vectors never differ in length.
+    m_opCurrentUIEditModes.reserve(m_opCurrentUIEditModes.size() + 1);
+    m_uiEditModeSerials.reserve(m_uiEditModeSerials.size() + 1);
+    const std::uint64_t serial = ++m_lastUiEditModeSerial;
+    m_opCurrentUIEditModes.push_back(std::move(opUiEditMode));
+    m_uiEditModeSerials.push_back(serial);
+    return serial;
 }
 
-OwnerPtr<IUiEditMode> UiEditModeManager::Detach(const IUiEditMode* pUiEditMode) {
+OwnerPtr<IUiEditMode> UiEditModeManager::Detach(std::uint64_t serial) {
     OwnerPtr<IUiEditMode> opNone;
-    return Replace(pUiEditMode, opNone);
+    std::uint64_t none = 0;
+    return Replace(serial, opNone, none);
 }
 
-OwnerPtr<IUiEditMode> UiEditModeManager::Replace(const IUiEditMode* pOld,
-                                                 OwnerPtr<IUiEditMode>& opNew) {
-    for (auto it = m_opCurrentUIEditModes.begin(); it != m_opCurrentUIEditModes.end(); ++it) {
-        if (it->get() == pOld) {
-            OwnerPtr<IUiEditMode> opOld = std::move(*it);
-            if (opNew) {
-                *it = std::move(opNew);
-            } else {
-                m_opCurrentUIEditModes.erase(it);
-            }
-            return opOld;
+OwnerPtr<IUiEditMode> UiEditModeManager::Replace(std::uint64_t serial, OwnerPtr<IUiEditMode>& opNew,
+                                                 std::uint64_t& newSerial) {
+    newSerial = 0;
+    for (std::size_t i = 0; i < m_uiEditModeSerials.size(); ++i) {
+        if (m_uiEditModeSerials[i] != serial) {
+            continue;
         }
+        OwnerPtr<IUiEditMode> opOld = std::move(m_opCurrentUIEditModes[i]);
+        if (opNew) {
+            m_opCurrentUIEditModes[i] = std::move(opNew);
+            newSerial = ++m_lastUiEditModeSerial;
+            m_uiEditModeSerials[i] = newSerial;
+        } else {
+            const auto offset = static_cast<std::ptrdiff_t>(i);
+            m_opCurrentUIEditModes.erase(m_opCurrentUIEditModes.begin() + offset);
+            m_uiEditModeSerials.erase(m_uiEditModeSerials.begin() + offset);
+        }
+        return opOld;
     }
     return OwnerPtr<IUiEditMode>();
 }
@@ -247,6 +291,7 @@ void UiEditModeManager::DestroyAll() {
     // twice.
     std::vector<OwnerPtr<IUiEditMode>> opDetached;
     opDetached.swap(m_opCurrentUIEditModes);
+    m_uiEditModeSerials.clear();
     for (auto& opUiEditMode : opDetached) {
         opUiEditMode = nullptr;
     }

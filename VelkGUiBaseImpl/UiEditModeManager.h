@@ -3,6 +3,8 @@
 // It owns the UI edit modes it keeps; the UI manager owns it.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "VelkGUiBaseImplExport.h"
@@ -29,19 +31,29 @@ public:
     void ClearUiEditMode(IUiDocument* pUiDocument) override;
 
 private:
-    // Every UI edit mode may call back into this manager from UpdateUi, ClearUi or its
-    // destructor, so kept modes are tracked by address, never by position, across such calls.
-    IUiEditMode* FindUiEditMode(int uiDocumentId) const;
-    bool IsKept(const IUiEditMode* pUiEditMode) const;
-    OwnerPtr<IUiEditMode> Detach(const IUiEditMode* pUiEditMode);
-    // Puts the new mode (if any) in the old one's place and hands the old one back to be
-    // destroyed, so nothing its destructor reaches finds an empty entry. Empty if the old one is
-    // no longer kept; the new one is then left with the caller.
-    OwnerPtr<IUiEditMode> Replace(const IUiEditMode* pOld, OwnerPtr<IUiEditMode>& opNew);
+    // Every outside call (a UI edit mode's, a UI document's, an edit mode's) may call back into
+    // this manager and destroy kept modes, and a mode made then may get a freed one's address.
+    // So a kept mode is recognised across such calls by the serial it was stored under, never by
+    // its address or position. Serial 0 is none.
+    std::uint64_t FindUiEditMode(int uiDocumentId) const;
+    IUiEditMode* GetKept(std::uint64_t serial) const;
+    std::uint64_t Keep(OwnerPtr<IUiEditMode> opUiEditMode);
+    OwnerPtr<IUiEditMode> Detach(std::uint64_t serial);
+    // Puts the new mode (if any) in the old one's place under a fresh serial, written to
+    // newSerial, and hands the old one back to be destroyed, so nothing its destructor reaches
+    // finds an empty entry. Empty if the old one is no longer kept; the new one is then left
+    // with the caller.
+    OwnerPtr<IUiEditMode> Replace(std::uint64_t serial, OwnerPtr<IUiEditMode>& opNew,
+                                  std::uint64_t& newSerial);
+    // Steps of a synchronisation that finds no entry for the UI document.
+    bool DropAllAndCreate(IDocument* pDoc, int uiDocumentId, const std::wstring& topType);
     void DestroyAll();
 
     std::vector<OwnerPtr<IUiEditMode>> m_opCurrentUIEditModes;
     bool m_bSyncingUiEditMode;
+    // The serial of each kept mode, at the same position as the mode.
+    std::vector<std::uint64_t> m_uiEditModeSerials;
+    std::uint64_t m_lastUiEditModeSerial;
 };
 
 }  // namespace velk

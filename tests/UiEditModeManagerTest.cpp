@@ -3,9 +3,11 @@
 // call back into the manager can and cannot do.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -70,6 +72,8 @@ struct ModeHooks {
     std::function<void()> onUpdate;
     std::function<void()> onClear;
     std::function<void()> onDestroy;
+    std::function<void()> onGetDocument;
+    std::function<void()> onGetType;
     IUiEditModeBehavior* pBehavior = nullptr;
 };
 
@@ -89,6 +93,17 @@ public:
           m_hooks(std::move(hooks)) {}
     ~HookedUiEditMode() override { RunOnce(m_hooks.onDestroy); }
 
+    // The answer is read first: the hook may destroy this mode.
+    IDocument* GetDocument() override {
+        IDocument* pDocument = RecordingUiEditMode::GetDocument();
+        RunOnce(m_hooks.onGetDocument);
+        return pDocument;
+    }
+    std::wstring GetEditModeType() override {
+        std::wstring type = RecordingUiEditMode::GetEditModeType();
+        RunOnce(m_hooks.onGetType);
+        return type;
+    }
     IUiEditModeBehavior* GetUiEditModeBehavior() override { return m_hooks.pBehavior; }
     void UpdateUi() override {
         RecordingUiEditMode::UpdateUi();
@@ -102,6 +117,57 @@ public:
 private:
     ModeHooks m_hooks;
 };
+
+// A mode made right after another was destroyed gets that one's address, every time: the slot
+// freed last is handed out first, as a busy heap readily does.
+class RecycledUiEditMode final : public HookedUiEditMode {
+public:
+    using HookedUiEditMode::HookedUiEditMode;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pSlot) noexcept;
+};
+
+class RecycledSlots {
+public:
+    RecycledSlots() {
+        m_free.reserve(kCount);  // a deletion never allocates
+        for (std::size_t i = kCount; i-- > 0;) {
+            m_free.push_back(m_slots[i]);
+        }
+    }
+    void* Take() {
+        if (m_free.empty()) {
+            throw std::bad_alloc();
+        }
+        void* pSlot = m_free.back();
+        m_free.pop_back();
+        return pSlot;
+    }
+    void Give(void* pSlot) noexcept { m_free.push_back(pSlot); }
+
+private:
+    static constexpr std::size_t kCount = 4;
+    alignas(RecycledUiEditMode) unsigned char m_slots[kCount][sizeof(RecycledUiEditMode)];
+    std::vector<void*> m_free;  // the slot freed last at the back
+};
+
+RecycledSlots& Slots() {
+    static RecycledSlots slots;
+    return slots;
+}
+
+void* RecycledUiEditMode::operator new(std::size_t size) {
+    if (size != sizeof(RecycledUiEditMode)) {
+        throw std::bad_alloc();
+    }
+    return Slots().Take();
+}
+
+void RecycledUiEditMode::operator delete(void* pSlot) noexcept {
+    if (pSlot != nullptr) {
+        Slots().Give(pSlot);
+    }
+}
 
 IUiEditModeEvent* SharedEvent() {
     return UiEventManager::GetInstance()->GetUiEditModeEvent();
@@ -134,6 +200,7 @@ struct Creation {
     IDocument* pDocument;
     int uiDocumentId;
     std::wstring type;
+    const IUiEditMode* pMade;
 };
 
 class UiEditModeManagerTest : public ::testing::Test {
@@ -141,12 +208,20 @@ protected:
     UiEditModeManagerTest() {
         GUiBaseInterfaceProvider::SetUiEditModeMaker(
             [this](IDocument* pDocument, int uiDocumentId, const std::wstring& type) {
-                creations.push_back(Creation{pDocument, uiDocumentId, type});
+                creations.push_back(Creation{pDocument, uiDocumentId, type, nullptr});
                 if (makeEmpty) {
                     return OwnerPtr<IUiEditMode>();
                 }
-                return OwnerPtr<IUiEditMode>(
-                    new HookedUiEditMode(pDocument, uiDocumentId, type, hooks[type]));
+                OwnerPtr<IUiEditMode> opMade;
+                if (recycleAddresses) {
+                    opMade = OwnerPtr<IUiEditMode>(
+                        new RecycledUiEditMode(pDocument, uiDocumentId, type, hooks[type]));
+                } else {
+                    opMade = OwnerPtr<IUiEditMode>(
+                        new HookedUiEditMode(pDocument, uiDocumentId, type, hooks[type]));
+                }
+                creations.back().pMade = opMade.get();
+                return opMade;
             });
     }
     ~UiEditModeManagerTest() override {
@@ -189,6 +264,7 @@ protected:
     std::map<std::wstring, std::unique_ptr<FakeEditMode>> editModes;
     std::map<std::wstring, ModeHooks> hooks;  // by edit-mode type, for modes made from now on
     bool makeEmpty = false;
+    bool recycleAddresses = false;
     std::vector<Creation> creations;
     std::size_t seen = 0;
     EventRecorder events;
@@ -582,33 +658,131 @@ TEST_F(UiEditModeManagerTest, EmptyCreationForAnotherUiDocumentStillDropsTheOldM
     EXPECT_FALSE(manager->UpdateEditModeUi(&uiB));
 }
 
-// The document look-up is an outside call too: a UI document whose look-up clears the kept modes
-// leaves the synchronisation with no entry, never with a destroyed one.
-class ClearingUiDocument : public FakeUiDocument {
+// The document look-up is an outside call too; this UI document runs a hook in it, once.
+class HookedUiDocument : public FakeUiDocument {
 public:
     using FakeUiDocument::FakeUiDocument;
     IDocument* GetDbDocument() const override {
-        if (pManager != nullptr) {
-            UiEditModeManager* pTaken = pManager;
-            pManager = nullptr;
-            pTaken->ClearUiEditModes();
-        }
+        RunOnce(onLookup);
         return FakeUiDocument::GetDbDocument();
     }
-    mutable UiEditModeManager* pManager = nullptr;
+    mutable std::function<void()> onLookup;
 };
 
+// A look-up that clears the kept modes leaves the synchronisation with no entry, never with a
+// destroyed one.
 TEST_F(UiEditModeManagerTest, ModesClearedByTheDocumentLookupAreNotUsed) {
-    ClearingUiDocument uiDocument{7, &docA};
+    HookedUiDocument uiDocument{7, &docA};
     SetTop(uiDocument, L"T");
     ASSERT_TRUE(manager->SyncUiEditMode(&uiDocument));
     NewLog();
 
     SetTop(uiDocument, L"U");
-    uiDocument.pManager = manager.get();
+    uiDocument.onLookup = [this] { manager->ClearUiEditModes(); };
     EXPECT_TRUE(manager->SyncUiEditMode(&uiDocument));
     EXPECT_EQ(NewLog(), (Log{L"clear T 7", L"destroy T 7", L"create U 7", L"update U 7"}));
     EXPECT_TRUE(manager->UpdateEditModeUi(&uiDocument));
+}
+
+// A look-up that synchronises another UI document replaces the kept mode by that document's,
+// made at the freed address; the outer synchronisation must not take it for its own.
+TEST_F(UiEditModeManagerTest, ModeMadeByTheDocumentLookupAtTheFreedAddressIsNotTaken) {
+    recycleAddresses = true;
+    HookedUiDocument uiDocument{7, &docA};
+    SetTop(uiDocument, L"T");
+    ASSERT_TRUE(manager->SyncUiEditMode(&uiDocument));
+    NewLog();
+
+    SetTop(uiDocument, nullptr);
+    uiDocument.onLookup = [this] { EXPECT_TRUE(Sync(uiB, L"U")); };
+    EXPECT_FALSE(manager->SyncUiEditMode(&uiDocument));
+
+    ASSERT_EQ(creations.size(), 2U);
+    ASSERT_EQ(creations[1].pMade, creations[0].pMade) << "the freed address was handed out again";
+    EXPECT_EQ(NewLog(), (Log{L"clear T 7", L"destroy T 7", L"create U 9", L"update U 9"}));
+    EXPECT_EQ(events.calls.size(), 2U);
+    EXPECT_TRUE(manager->UpdateEditModeUi(&uiB)) << "B keeps its mode";
+}
+
+// Each outside call made between finding the entry and using it may clear the kept modes: the
+// synchronisation then has no entry and makes the UI document's mode afresh, whether the type
+// changed or not.
+TEST_F(UiEditModeManagerTest, ModesClearedBeforeTheTypesAreComparedAreNotUsed) {
+    enum class From { TopEditModeType, KeptModeDocument, KeptModeType };
+    // An edit mode whose type look-up runs a hook, once.
+    class HookedEditMode : public FakeEditMode {
+    public:
+        using FakeEditMode::FakeEditMode;
+        std::wstring GetEditModeType() override {
+            RunOnce(onGetType);
+            return FakeEditMode::GetEditModeType();
+        }
+        std::function<void()> onGetType;
+    };
+    for (From from : {From::TopEditModeType, From::KeptModeDocument, From::KeptModeType}) {
+        for (const wchar_t* topType : {L"T", L"U"}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(from)) + " top type " +
+                         (topType[0] == L'T' ? "unchanged" : "changed"));
+            manager = std::make_unique<UiEditModeManager>();
+            hooks.clear();
+            auto clear = [this] { manager->ClearUiEditModes(); };
+            if (from == From::KeptModeDocument) {
+                hooks[L"T"].onGetDocument = clear;
+            } else if (from == From::KeptModeType) {
+                hooks[L"T"].onGetType = clear;
+            }
+            ASSERT_TRUE(Sync(uiA, L"T"));
+            hooks.clear();  // the mode made next has none
+            NewLog();
+            const std::size_t eventsBefore = events.calls.size();
+
+            HookedEditMode top(topType);
+            if (from == From::TopEditModeType) {
+                top.onGetType = clear;
+            }
+            EditModeProvider::SetTopActiveEditMode(&docA, &top);
+            EXPECT_TRUE(manager->SyncUiEditMode(&uiA));
+
+            const std::wstring type(topType);
+            EXPECT_EQ(NewLog(), (Log{L"clear T 7", L"destroy T 7", L"create " + type + L" 7",
+                                     L"update " + type + L" 7"}));
+            EXPECT_EQ(events.calls.size() - eventsBefore, 1U);
+            EXPECT_FALSE(manager->SyncUiEditMode(&uiA)) << "the new mode is kept";
+            EditModeProvider::SetTopActiveEditMode(&docA, nullptr);
+            manager.reset();
+            NewLog();
+        }
+    }
+}
+
+// A ClearUi that synchronises another UI document makes a mode of its own; that one too has its
+// UI cleared before it goes.
+TEST_F(UiEditModeManagerTest, ClearUiEditModesClearsModesMadeByAClearUi) {
+    hooks[L"T"].onClear = [this] { EXPECT_TRUE(Sync(uiB, L"U")); };
+    ASSERT_TRUE(Sync(uiA, L"T"));
+    NewLog();
+    manager->ClearUiEditModes();
+    EXPECT_EQ(NewLog(), (Log{L"clear T 7", L"clear T 7", L"destroy T 7", L"create U 9",
+                             L"update U 9", L"clear U 9", L"destroy U 9"}));
+    EXPECT_EQ(events.calls.size(), 2U);
+    EXPECT_FALSE(manager->UpdateEditModeUi(&uiB));
+}
+
+// A ClearUi that synchronises another UI document replaces the mode being cleared by that
+// document's, made at the freed address; it is not removed in the cleared one's stead.
+TEST_F(UiEditModeManagerTest, ClearUiEditModeLeavesTheModeMadeAtTheFreedAddress) {
+    recycleAddresses = true;
+    hooks[L"T"].onClear = [this] { EXPECT_TRUE(Sync(uiB, L"U")); };
+    ASSERT_TRUE(Sync(uiA, L"T"));
+    NewLog();
+    manager->ClearUiEditMode(&uiA);
+
+    ASSERT_EQ(creations.size(), 2U);
+    ASSERT_EQ(creations[1].pMade, creations[0].pMade) << "the freed address was handed out again";
+    EXPECT_EQ(NewLog(),
+              (Log{L"clear T 7", L"clear T 7", L"destroy T 7", L"create U 9", L"update U 9"}));
+    EXPECT_EQ(events.calls.size(), 2U);
+    EXPECT_TRUE(manager->UpdateEditModeUi(&uiB)) << "B keeps its mode";
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include "ControlDefinition/LineEditDefinition.h"
+
+#include <cstddef>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "ControlDefinition/DefinitionSupport.h"
+#include "DebugWarn.h"
+#include "Event/ControlDefinitionChangeEventArgs.h"
+#include "Event/LineEditEvent.h"
+#include "Event/LineEditEventArgs.h"
+#include "Event/LineEditTextChangeFlag.h"
+#include "TsValueValidator/ValidatorBase.h"
+#include "VelkDevService/StringUtil.h"
+#include "interface/Any.h"
+
+namespace velk {
+
+namespace {
+
+// Whether `text` reads as exactly one Number, an optional sign first. The sign is taken off the
+// wide text before the narrow conversion, so every wide character is converted whole: cut to its
+// low byte, a character such as U+0137 would read as the digit 7.
+template <class Number>
+bool ReadsAsOneNumber(const std::wstring& text) {
+    if (text.empty()) {
+        return true;
+    }
+    const bool hasSign = text[0] == L'+' || text[0] == L'-';
+    const std::string narrow = StringUtil::ToString(hasSign ? text.substr(1) : text);
+    if (narrow.empty()) {
+        return true;  // a lone sign
+    }
+    std::istringstream stream(narrow);
+    Number value{};
+    stream >> value;
+    return !stream.fail() && !stream.bad() && stream.eof();
+}
+
+}  // namespace
+
+LineEditDefinition::LineEditDefinition(const std::wstring& id, const std::wstring& caption,
+                                       double value, int decimals)
+    : m_opControlDefinition(new ControlDefinition(id, caption, caption)),
+      m_isControlHandlerBlocked(false),
+      m_inputType(LEIT_Double),
+      m_text(StringUtil::ToWString(value, decimals)),  // the argument: m_decimals is not set yet
+      m_selectionStart(-1),
+      m_isEditing(false),
+      m_decimals(decimals) {
+    m_opLineEditEvent = OwnerPtr<ILineEditEvent>(new LineEditEvent(L"LineEditEvent", this));
+    m_opChangeEvent = OwnerPtr<ControlDefinitionChangeEvent>(
+        new ControlDefinitionChangeEvent(L"LineEditDefineChangeEvent", this));
+}
+
+LineEditDefinition::LineEditDefinition(const std::wstring& id, const std::wstring& caption,
+                                       LineEditInputType inputType)
+    : m_opControlDefinition(new ControlDefinition(id, caption, caption)),
+      m_isControlHandlerBlocked(false),
+      m_inputType(inputType),
+      m_selectionStart(-1),
+      m_isEditing(false),
+      m_decimals(3) {
+    m_opLineEditEvent = OwnerPtr<ILineEditEvent>(new LineEditEvent(L"LineEditEvent", this));
+    m_opChangeEvent = OwnerPtr<ControlDefinitionChangeEvent>(
+        new ControlDefinitionChangeEvent(L"LineEditDefineChangeEvent", this));
+}
+
+// In reverse member order the validator goes before the change event. Both are emptied here, in
+// that order, so the kind-5 handlers meet no validator and every other member still intact.
+LineEditDefinition::~LineEditDefinition() {
+    m_opValidator = nullptr;
+    m_opChangeEvent = nullptr;
+}
+
+std::wstring LineEditDefinition::GetId() const {
+    return m_opControlDefinition->GetId();
+}
+
+std::wstring LineEditDefinition::GetCaption() const {
+    return m_opControlDefinition->GetCaption();
+}
+
+std::wstring LineEditDefinition::GetTooltip() const {
+    return m_opControlDefinition->GetTooltip();
+}
+
+bool LineEditDefinition::IsVisible() const {
+    return definition_support::AnswerVisible(m_opControlHandler, m_opControlDefinition);
+}
+
+bool LineEditDefinition::IsEnabled() const {
+    return definition_support::AnswerEnabled(m_opControlHandler, m_opControlDefinition);
+}
+
+ControlDefinitionType LineEditDefinition::GetType() const {
+    return CDT_LineEdit;
+}
+
+bool LineEditDefinition::BlockControlHandler(bool block) {
+    const bool previous = m_isControlHandlerBlocked;
+    m_isControlHandlerBlocked = block;
+    return previous;
+}
+
+LineEditInputType LineEditDefinition::GetInputType() const {
+    return m_inputType;
+}
+
+std::wstring LineEditDefinition::GetText() const {
+    return m_text;
+}
+
+bool LineEditDefinition::SetText(const std::wstring& text) {
+    m_selectionStart = -1;  // on every call, whatever the outcome
+    if (text == m_text) {
+        return true;
+    }
+    if (!text.empty() && m_opValidator) {
+        const std::vector<Any> arguments;
+        if (!m_opValidator->ValidateInput(text, arguments)) {
+            AnnounceStateChange();
+            return false;
+        }
+    }
+    m_text = text;
+
+    // Built before the announcement: a change handler may destroy whatever `text` refers to.
+    LineEditEventArgs args(LEET_TextChanged, GetId(), text);
+    if (!AnnounceStateChange()) {
+        return true;
+    }
+    args.SetTextChangeByUserFlag(LineEditTextChangeFlag::IsTextChangeByUser());
+    if (!definition_support::EmitAndSurvive(
+            *this, static_cast<LineEditEvent*>(m_opLineEditEvent.get()), args)) {
+        return true;
+    }
+    if (m_opControlHandler && !m_isControlHandlerBlocked) {
+        m_opControlHandler->Notify(&args);
+    }
+    return true;
+}
+
+bool LineEditDefinition::IsEditing() const {
+    return m_isEditing;
+}
+
+// The selection stays as it was; only the change event hears of it.
+void LineEditDefinition::Clear() {
+    if (m_text.empty()) {
+        return;
+    }
+    m_text.clear();
+    AnnounceStateChange();
+}
+
+void LineEditDefinition::SelectAll() {
+    if (m_text.empty()) {
+        return;
+    }
+    if (m_selectedText == m_text && m_selectionStart == 0) {
+        return;
+    }
+    m_selectedText = m_text;
+    m_selectionStart = 0;
+    AnnounceStateChange();
+}
+
+std::wstring LineEditDefinition::GetSelectedText() const {
+    return m_selectedText;
+}
+
+bool LineEditDefinition::SetControlHandler(OwnerPtr<ILineEditHandler> handler) {
+    if (!handler) {
+        VELK_DEBUG_WARN("velk::LineEditDefinition::SetControlHandler", L"pControlState为空");
+        return false;
+    }
+    return definition_support::InstallControlHandler<true>(*this, m_opControlHandler,
+                                                           std::move(handler), m_opChangeEvent);
+}
+
+bool LineEditDefinition::SetValidator(OwnerPtr<ValidatorBase> validator) {
+    m_opValidator = std::move(validator);
+    return true;
+}
+
+ValidatorBase* LineEditDefinition::GetValidator() {
+    return m_opValidator.get();
+}
+
+// Announced also when the value did not change.
+bool LineEditDefinition::SetEnabled(bool enabled) {
+    if (!m_opControlDefinition->SetEnabled(enabled)) {
+        return false;
+    }
+    definition_support::EmitStateChanged(*this, m_opChangeEvent);
+    return true;
+}
+
+bool LineEditDefinition::SetVisible(bool visible) {
+    if (!m_opControlDefinition->SetVisible(visible)) {
+        return false;
+    }
+    definition_support::EmitStateChanged(*this, m_opChangeEvent);
+    return true;
+}
+
+ILineEditEvent* LineEditDefinition::GetEvent() const {
+    return m_opLineEditEvent.get();
+}
+
+int LineEditDefinition::GetDecimals() const {
+    return m_decimals;
+}
+
+int LineEditDefinition::GetSelectionStart() {
+    return m_selectionStart;
+}
+
+void LineEditDefinition::SetSelection(int start, int length) {
+    if (start == -1) {
+        m_selectedText.clear();
+        m_selectionStart = -1;
+        AnnounceStateChange();  // also when there was no selection
+        return;
+    }
+    // A start outside the text is refused silently: nothing changes, nothing is thrown.
+    if (start < 0 || static_cast<std::size_t>(start) > m_text.size()) {
+        return;
+    }
+    if (m_text.empty()) {
+        return;
+    }
+    const std::size_t count = length < 0 ? std::wstring::npos : static_cast<std::size_t>(length);
+    std::wstring part = m_text.substr(static_cast<std::size_t>(start), count);
+    if (part == m_selectedText && start == m_selectionStart) {
+        return;
+    }
+    m_selectedText = std::move(part);
+    m_selectionStart = start;
+    AnnounceStateChange();
+}
+
+bool LineEditDefinition::SetIsEditing(bool editing) {
+    if (editing == m_isEditing) {
+        return true;
+    }
+    m_isEditing = editing;
+    AnnounceStateChange();
+    return true;
+}
+
+IControlDefinitionChangeEvent* LineEditDefinition::GetControlDefinitionChangeEvent() const {
+    return m_opChangeEvent.get();
+}
+
+bool LineEditDefinition::IsIntValue(const std::wstring& text) {
+    return ReadsAsOneNumber<int>(text);
+}
+
+bool LineEditDefinition::IsDoubleValue(const std::wstring& text) {
+    return ReadsAsOneNumber<double>(text);
+}
+
+bool LineEditDefinition::AnnounceStateChange() {
+    ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
+    args.SetControlId(GetId());
+    return definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
+}
+
+}  // namespace velk

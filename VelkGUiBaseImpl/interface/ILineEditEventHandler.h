@@ -1,0 +1,17 @@
+// A handler of a line edit's own event, told of each text change. The event holds it weakly; the
+// view layer owns it.
+#pragma once
+
+#include "VelkModelInterface/IEventHandler.h"
+
+namespace velk {
+
+class ILineEditEventArgs;
+
+class VELK_INTERFACE ILineEditEventHandler : public IEventHandler {
+public:
+    ~ILineEditEventHandler() override = default;
+    virtual void On(ILineEditEventArgs* pArgs) = 0;
+};
+
+}  // namespace velk
