@@ -23,16 +23,31 @@ namespace {
 using test::FakeDefinition;
 using Log = std::vector<std::wstring>;
 
-// Makes `view` a view-layer handler that notes "<name> <kind>" in the log it shares with the
-// journal listener, and in `ids` the identifier of the definition concerned as it could read it
-// then ("<none>" when the record names none).
-void NoteAs(test::ChangeRecorder& view, std::wstring name, Log& log, Log& ids) {
-    view.onChange = [name = std::move(name), &log, &ids](IControlDefinitionChangeEventArgs& args) {
-        log.push_back(name + L" " + std::to_wstring(args.GetType()));
-        IControlDefinition* pDefinition = args.GetDefinition();
-        ids.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
-    };
+// Notes "journal <kind>" in `log` for every record the journal receives.
+void NoteJournalIn(Log& log) {
+    JournalProvider::SetListener([&log](const JournalRecord& record) {
+        log.push_back(L"journal " + std::to_wstring(record.kind));
+    });
 }
+
+// A view-layer handler on the one change recorder: notes "<name> <kind>" in the log it shares
+// with the journal, and in `ids` the identifier of the definition concerned as it could read it
+// then ("<none>" when the record names none).
+struct View {
+    View(std::wstring name, Log& log) {
+        recorder.onChange = [this, name = std::move(name),
+                             &log](IControlDefinitionChangeEventArgs& args) {
+            log.push_back(name + L" " + std::to_wstring(args.GetType()));
+            IControlDefinition* pDefinition = args.GetDefinition();
+            ids.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
+        };
+    }
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    Log ids;
+    test::ChangeRecorder recorder;
+};
 
 TEST(ControlDefinitionChangeEvent, ConstructionCarriesTheJournalHandlerAndRecordsKind4) {
     FakeDefinition definition(L"def", L"ComboBoxDefineChangeEvent");
@@ -70,26 +85,20 @@ TEST(ControlDefinitionChangeEvent, DestructionRecordsKind5WhileTheSenderStillAns
 
 TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) {
     Log log;
-    JournalProvider::SetListener([&log](const JournalRecord& record) {
-        log.push_back(L"journal " + std::to_wstring(record.kind));
-    });
-    Log firstIds;
-    Log secondIds;
-    test::ChangeRecorder first;
-    test::ChangeRecorder second;
-    NoteAs(first, L"first", log, firstIds);
-    NoteAs(second, L"second", log, secondIds);
+    NoteJournalIn(log);
+    View first(L"first", log);
+    View second(L"second", log);
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
-    definition->GetChangeEvent()->Add(&first);
-    definition->GetChangeEvent()->Add(&second);
+    definition->GetChangeEvent()->Add(&first.recorder);
+    definition->GetChangeEvent()->Add(&second.recorder);
 
     definition->Announce(CDCT_StateChanged);
     definition.reset();
 
     EXPECT_EQ(log,
               (Log{L"journal 6", L"first 6", L"second 6", L"journal 5", L"first 5", L"second 5"}));
-    EXPECT_EQ(secondIds, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
+    EXPECT_EQ(second.ids, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].controlId, L"def");
@@ -99,26 +108,20 @@ TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) 
 // the deleting one get only that, and the running emission ends without touching the event.
 TEST(ControlDefinitionChangeEvent, HandlerDeletingTheOwnerEndsTheEmission) {
     Log log;
-    JournalProvider::SetListener([&log](const JournalRecord& record) {
-        log.push_back(L"journal " + std::to_wstring(record.kind));
-    });
+    NoteJournalIn(log);
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
-    Log deleterIds;
-    Log laterIds;
-    test::ChangeRecorder deleter;
-    test::ChangeRecorder later;
-    NoteAs(deleter, L"deleter", log, deleterIds);
-    NoteAs(later, L"later", log, laterIds);
-    definition->GetChangeEvent()->Add(&deleter);
-    definition->GetChangeEvent()->Add(&later);
-    deleter.RunOnce([&definition] { definition.reset(); });
+    View deleter(L"deleter", log);
+    View later(L"later", log);
+    definition->GetChangeEvent()->Add(&deleter.recorder);
+    definition->GetChangeEvent()->Add(&later.recorder);
+    deleter.recorder.RunOnce([&definition] { definition.reset(); });
 
     definition->Announce(CDCT_StateChanged);
 
     EXPECT_FALSE(definition);
     EXPECT_EQ(log, (Log{L"journal 6", L"deleter 6", L"journal 5", L"deleter 5", L"later 5"}));
-    EXPECT_EQ(laterIds, (Log{L"def"}));
+    EXPECT_EQ(later.ids, (Log{L"def"}));
 }
 
 TEST(JournalControlDefinitionChangeHandler, GetInstanceAnswersTheOneHandler) {
@@ -192,13 +195,11 @@ TEST_P(JournalRefusals, EmissionGoesOnSilently) {
     test::WarningLog warnings;
     const int createCalls = JournalProvider::GetCreateCallCount();
     Log log;
-    Log ids;
-    test::ChangeRecorder view;
-    NoteAs(view, L"view", log, ids);
+    View view(L"view", log);
 
     {
         FakeDefinition definition(L"def");
-        definition.GetChangeEvent()->Add(&view);
+        definition.GetChangeEvent()->Add(&view.recorder);
         definition.Announce(CDCT_StateChanged);
         EXPECT_EQ(definition.GetChangeEvent()->GetHandlerCount(), 2);
     }
@@ -362,10 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChangeByUser, ::testing::ValuesIn(kChangeByUserC
 TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesItsDestruction) {
     FakeDefinition definition(L"def");
     Log log;
-    Log ids;
-    test::ChangeRecorder view;
-    NoteAs(view, L"view", log, ids);
-    definition.GetChangeEvent()->Add(&view);
+    View view(L"view", log);
+    definition.GetChangeEvent()->Add(&view.recorder);
     JournalProvider::ClearRecords();
 
     auto copy = std::make_unique<ControlDefinitionChangeEvent>(*definition.GetChangeEvent());
@@ -379,7 +378,7 @@ TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesI
     copy.reset();
 
     EXPECT_EQ(log, (Log{L"view 5"}));
-    EXPECT_EQ(ids, (Log{L"def"}));
+    EXPECT_EQ(view.ids, (Log{L"def"}));
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, CDCT_EventDestroyed);
@@ -395,16 +394,14 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
     assigned = *definition->GetChangeEvent();
     EXPECT_EQ(assigned.GetSender(), definition.get());
     Log log;
-    Log ids;
     std::vector<bool> changeByUser;
-    test::ChangeRecorder view;
-    NoteAs(view, L"view", log, ids);
-    auto note = view.onChange;
-    view.onChange = [note, &changeByUser](IControlDefinitionChangeEventArgs& args) {
+    View view(L"view", log);
+    auto note = view.recorder.onChange;
+    view.recorder.onChange = [note, &changeByUser](IControlDefinitionChangeEventArgs& args) {
         note(args);
         changeByUser.push_back(args.IsChangeByUser());
     };
-    copy->Add(&view);
+    copy->Add(&view.recorder);
 
     definition.reset();
     EXPECT_EQ(copy->GetSender(), nullptr);
@@ -414,7 +411,7 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
 
     copy.reset();
 
-    EXPECT_EQ(ids, (Log{L"<none>"}));
+    EXPECT_EQ(view.ids, (Log{L"<none>"}));
     EXPECT_EQ(changeByUser, (std::vector<bool>{false}));
     EXPECT_EQ(warnings.Messages(), (Log{L"pDefinition为空"}));
     const auto records = JournalProvider::GetRecords();
