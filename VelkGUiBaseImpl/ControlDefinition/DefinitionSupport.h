@@ -96,7 +96,11 @@ bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handl
     if (alive.Get() == nullptr) {
         return true;
     }
+    // The new handler is held before the old one goes: the old one's destructor may destroy the
+    // definition, and with it the new handler, but never the member being written.
+    OwnerPtr<Handler> old = std::move(held);
     held = std::move(handler);
+    old = nullptr;
     if (alive.Get() == nullptr || !held) {
         return true;
     }
