@@ -719,6 +719,8 @@ struct ComboBoxDefinitionTraits {
         return "id combo.Units items A,B,C, current 0 A 10 visible 0 enabled 1 event "
                "ComboBoxEvent";
     }
+
+    static std::vector<std::wstring> Kind5Warnings() { return {}; }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(ComboBox, DefinitionKindSuite, ComboBoxDefinitionTraits);

@@ -1,7 +1,7 @@
-// What every control definition kind does the same way, as a typed test pattern: the control
-// handler's answers, SetControlHandler's one announcement at most, what handlers meet during
-// the announcements, and a handler destroying the definition. A kind joins from its own test
-// file with a traits struct and
+// What every control definition kind with a control handler does the same way, as a typed test
+// pattern: the handler's answers, SetControlHandler's one announcement at most, each emission's
+// record and order, a handler destroying the definition, and what handlers read at creation and
+// destruction. A kind joins from its own test file with a traits struct and
 //   INSTANTIATE_TYPED_TEST_SUITE_P(YourKind, DefinitionKindSuite, YourKindTraits);
 // written inside namespace velk (an unnamed namespace within it is fine).
 //
@@ -34,12 +34,14 @@
 //                     the kind's own operations that each announce one record on Make's state;
 //                     the suite adds SetVisible, SetEnabled and SetControlHandler
 //   Read(IControlDefinition&) -> std::string
-//                     what a change handler learns of the definition through the kind's getters;
-//                     it must not warn while a definition from Make is destroyed
+//                     what a change handler learns of the definition through the kind's getters
 //   Kind4Read(), Kind5Read() -> std::string
 //                     what Read answers while the journal hears kind 4 (from the constructor),
 //                     and while kind 5 of a definition from Make holding a handler that answers
 //                     invisible and enabled is heard
+//   Kind5Warnings() -> std::vector<std::wstring>
+//                     the warnings one Read reports at kind 5, in order (often none); the journal
+//                     and a change handler both read then
 #pragma once
 
 #include <gtest/gtest.h>
@@ -501,7 +503,10 @@ TYPED_TEST_P(DefinitionKindSuite, Kind4And5HandlersReadTheDefinitionAsItsLifecyc
         destroyed.pDefinition = pDefinition;
         EXPECT_EQ(journal.changes, typename TestFixture::Changes{destroyed});
         EXPECT_EQ(lastWords.changes, typename TestFixture::Changes{destroyed});
-        EXPECT_EQ(this->m_warnings.Count(), 0u);
+        std::vector<std::wstring> warnings = Kind::Kind5Warnings();  // the journal's read
+        const std::vector<std::wstring> handlersRead = Kind::Kind5Warnings();
+        warnings.insert(warnings.end(), handlersRead.begin(), handlersRead.end());
+        EXPECT_EQ(this->m_warnings.Messages(), warnings);
     }
     EXPECT_EQ(journalReads, (typename TestFixture::Texts{Kind::Kind4Read(), Kind::Kind5Read()}));
     EXPECT_EQ(handlerReads, typename TestFixture::Texts{Kind::Kind5Read()});
