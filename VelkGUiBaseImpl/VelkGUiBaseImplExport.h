@@ -5,3 +5,5 @@
 #include "VelkDevService/VelkDevServiceExport.h"
 
 #define VELK_GUIBASE_IMPL_API VELK_VISIBLE
+// A member of an exported class that a host must not reach.
+#define VELK_GUIBASE_IMPL_HIDDEN __attribute__((visibility("hidden")))
