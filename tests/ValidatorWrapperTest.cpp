@@ -127,6 +127,23 @@ TEST_P(ValidatorWrapperTest, WithoutAValidatorEachOperationWarnsAndAnswersNeutra
                                         prefix + "ValidateInput"}));
 }
 
+// The wrappers warn through one shared forwarding; each warning still names the statement of the
+// wrapper's own operation.
+TEST_P(ValidatorWrapperTest, WithoutAValidatorEachWarningNamesItsOperationsStatement) {
+    const std::unique_ptr<IGUiValidator> pEmpty = GetParam().makeWithoutValidator();
+    m_warnings.Clear();
+    pEmpty->GetTooltip();
+    pEmpty->SetTooltip(L"t");
+    pEmpty->ValidateInput(L"1");
+
+    const auto warnings = m_warnings.Warnings();
+    ASSERT_EQ(warnings.size(), 3u);
+    for (const DebugWarning& warning : warnings) {
+        SCOPED_TRACE(warning.function);
+        EXPECT_TRUE(test::NamesItsOperationsStatement(warning, GetParam().name + ".cpp"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Wrappers, ValidatorWrapperTest, ::testing::ValuesIn(Kinds()),
                          [](const ::testing::TestParamInfo<WrapperKind>& info) {
                              return info.param.name;

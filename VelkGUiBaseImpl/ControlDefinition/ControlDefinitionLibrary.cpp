@@ -27,9 +27,9 @@ ControlDefinitionLibrary::ControlDefinitionLibrary()
 // live definitions in the library; one added meanwhile is destroyed in turn.
 ControlDefinitionLibrary::~ControlDefinitionLibrary() {
     m_opEvent = nullptr;
-    while (!m_controlDefinitions.empty()) {
-        OwnerPtr<IControlDefinition> opFirst = std::move(m_controlDefinitions.front());
-        m_controlDefinitions.erase(m_controlDefinitions.begin());
+    while (!m_opControlDefinitions.empty()) {
+        OwnerPtr<IControlDefinition> opFirst = std::move(m_opControlDefinitions.front());
+        m_opControlDefinitions.erase(m_opControlDefinitions.begin());
         opFirst = nullptr;
     }
 }
@@ -41,8 +41,8 @@ bool ControlDefinitionLibrary::AddControlDefinition(OwnerPtr<IControlDefinition>
         return false;
     }
     const std::wstring id = definition->GetId();
-    if (FindById(m_controlDefinitions, id) == m_controlDefinitions.end()) {
-        m_controlDefinitions.push_back(std::move(definition));
+    if (FindById(m_opControlDefinitions, id) == m_opControlDefinitions.end()) {
+        m_opControlDefinitions.push_back(std::move(definition));
         return true;
     }
     VELK_DEBUG_WARN("velk::ControlDefinitionLibrary::AddControlDefinition",
@@ -55,8 +55,8 @@ bool ControlDefinitionLibrary::AddControlDefinition(OwnerPtr<IControlDefinition>
 }
 
 IControlDefinition* ControlDefinitionLibrary::GetControlDefinition(const std::wstring& id) const {
-    auto it = FindById(m_controlDefinitions, id);
-    return it == m_controlDefinitions.end() ? nullptr : it->get();
+    auto it = FindById(m_opControlDefinitions, id);
+    return it == m_opControlDefinitions.end() ? nullptr : it->get();
 }
 
 // Handlers of the library event may add and delete definitions, this one included, or destroy
@@ -64,8 +64,8 @@ IControlDefinition* ControlDefinitionLibrary::GetControlDefinition(const std::ws
 // only while it still lives, and removed at most once. The call answers true whenever that
 // definition is no longer registered when it returns, whoever removed it.
 bool ControlDefinitionLibrary::DeleteControlDefinition(const std::wstring& id) {
-    auto it = FindById(m_controlDefinitions, id);
-    if (it == m_controlDefinitions.end()) {
+    auto it = FindById(m_opControlDefinitions, id);
+    if (it == m_opControlDefinitions.end()) {
         VELK_DEBUG_WARN("velk::ControlDefinitionLibrary::DeleteControlDefinition",
                         L"删除的对象不存在");
         return false;
@@ -84,18 +84,18 @@ bool ControlDefinitionLibrary::DeleteControlDefinition(const std::wstring& id) {
         if (wpDefinition.Get() == nullptr) {
             return true;  // a handler deleted it already
         }
-        it = std::find_if(m_controlDefinitions.begin(), m_controlDefinitions.end(),
+        it = std::find_if(m_opControlDefinitions.begin(), m_opControlDefinitions.end(),
                           [pDefinition](const OwnerPtr<IControlDefinition>& element) {
                               return element.get() == pDefinition;
                           });
-        if (it == m_controlDefinitions.end()) {
+        if (it == m_opControlDefinitions.end()) {
             return true;
         }
     }
 
     // Out of the register first: its destruction may search the library, or destroy it.
     OwnerPtr<IControlDefinition> opRemoved = std::move(*it);
-    m_controlDefinitions.erase(it);
+    m_opControlDefinitions.erase(it);
     opRemoved = nullptr;
     return true;
 }
@@ -105,8 +105,9 @@ IControlDefinitionLibraryEvent* ControlDefinitionLibrary::GetEvent() {
 }
 
 std::vector<const IControlDefinition*> ControlDefinitionLibrary::GetAllIControlDefinition() const {
-    std::vector<const IControlDefinition*> definitions(m_controlDefinitions.size());
-    std::transform(m_controlDefinitions.begin(), m_controlDefinitions.end(), definitions.begin(),
+    std::vector<const IControlDefinition*> definitions(m_opControlDefinitions.size());
+    std::transform(m_opControlDefinitions.begin(), m_opControlDefinitions.end(),
+                   definitions.begin(),
                    [](const OwnerPtr<IControlDefinition>& element) { return element.get(); });
     return definitions;
 }

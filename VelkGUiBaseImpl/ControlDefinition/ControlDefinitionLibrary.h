@@ -28,7 +28,7 @@ public:
     std::vector<const IControlDefinition*> GetAllIControlDefinition() const override;
 
 private:
-    std::vector<OwnerPtr<IControlDefinition>> m_controlDefinitions;
+    std::vector<OwnerPtr<IControlDefinition>> m_opControlDefinitions;
     OwnerPtr<ControlDefinitionLibraryEvent> m_opEvent;
 };
 

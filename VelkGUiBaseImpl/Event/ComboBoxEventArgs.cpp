@@ -14,7 +14,7 @@ ComboBoxEventArgs::ComboBoxEventArgs(ComboBoxEventType type, const std::wstring&
 ComboBoxEventArgs::~ComboBoxEventArgs() = default;
 
 const IEvent* ComboBoxEventArgs::GetEvent() const {
-    return m_pEvent.Get();
+    return m_wpEvent.Get();
 }
 
 ComboBoxEventType ComboBoxEventArgs::GetType() const {
@@ -34,7 +34,7 @@ Any ComboBoxEventArgs::GetCurrentData() const {
 }
 
 void ComboBoxEventArgs::SetEvent(const IEvent* pEvent) {
-    m_pEvent = pEvent;
+    m_wpEvent = pEvent;
 }
 
 }  // namespace velk

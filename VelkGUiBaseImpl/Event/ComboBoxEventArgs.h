@@ -31,7 +31,7 @@ private:
     std::wstring m_currentText;
     int m_currentIndex;
     Any m_currentData;
-    WeakPtr<const IEvent> m_pEvent;
+    WeakPtr<const IEvent> m_wpEvent;
 };
 
 }  // namespace velk

@@ -14,7 +14,7 @@ ControlDefinitionChangeEventArgs::ControlDefinitionChangeEventArgs(ControlDefini
 ControlDefinitionChangeEventArgs::~ControlDefinitionChangeEventArgs() = default;
 
 const IEvent* ControlDefinitionChangeEventArgs::GetEvent() const {
-    return m_event.Get();
+    return m_wpEvent.Get();
 }
 
 ControlDefinitionChangeType ControlDefinitionChangeEventArgs::GetType() const {
@@ -22,7 +22,7 @@ ControlDefinitionChangeType ControlDefinitionChangeEventArgs::GetType() const {
 }
 
 IControlDefinition* ControlDefinitionChangeEventArgs::GetDefinition() const {
-    return m_definition.Get();
+    return m_wpDefinition.Get();
 }
 
 int ControlDefinitionChangeEventArgs::GetIndex() const {
@@ -39,7 +39,7 @@ const std::wstring& ControlDefinitionChangeEventArgs::GetItemText() const {
 
 bool ControlDefinitionChangeEventArgs::IsChangeByUser() const {
     // Any event may have emitted these arguments; only a change event has the owner to ask about.
-    const auto* pEvent = dynamic_cast<const IControlDefinitionChangeEvent*>(m_event.Get());
+    const auto* pEvent = dynamic_cast<const IControlDefinitionChangeEvent*>(m_wpEvent.Get());
     if (pEvent == nullptr) {
         VELK_DEBUG_WARN("velk::ControlDefinitionChangeEventArgs::IsChangeByUser", L"pEvent为空");
         return false;
@@ -54,11 +54,11 @@ bool ControlDefinitionChangeEventArgs::IsChangeByUser() const {
 }
 
 void ControlDefinitionChangeEventArgs::SetEvent(const IEvent* pEvent) {
-    m_event = pEvent;
+    m_wpEvent = pEvent;
 }
 
 void ControlDefinitionChangeEventArgs::SetDefinition(IControlDefinition* pDefinition) {
-    m_definition = pDefinition;
+    m_wpDefinition = pDefinition;
 }
 
 void ControlDefinitionChangeEventArgs::SetIndex(int index) {

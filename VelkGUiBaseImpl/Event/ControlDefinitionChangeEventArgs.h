@@ -36,9 +36,9 @@ public:
     void SetItemText(const std::wstring& itemText);
 
 private:
-    WeakPtr<const IEvent> m_event;
+    WeakPtr<const IEvent> m_wpEvent;
     ControlDefinitionChangeType m_type;
-    WeakPtr<IControlDefinition> m_definition;
+    WeakPtr<IControlDefinition> m_wpDefinition;
     int m_index = kNoIndex;
     std::wstring m_controlId;
     std::wstring m_itemText;

@@ -29,9 +29,9 @@ public:
         if (&other != this) {
             m_name = other.m_name;
             if (m_emitDepth == 0) {
-                m_handlers.clear();
+                m_wpHandlers.clear();
             } else {
-                for (auto& entry : m_handlers) {
+                for (auto& entry : m_wpHandlers) {
                     entry = nullptr;  // a running emission stands on these entries
                 }
             }
@@ -46,13 +46,13 @@ public:
     std::wstring GetName() const override { return m_name; }
 
     bool Add(THandler* pHandler) override {
-        if (pHandler == nullptr || Find(pHandler) != m_handlers.end()) {
+        if (pHandler == nullptr || Find(pHandler) != m_wpHandlers.end()) {
             return false;
         }
-        if (m_handlers.size() >= m_handlers.max_size()) {
+        if (m_wpHandlers.size() >= m_wpHandlers.max_size()) {
             throw std::length_error("list<T> too long");
         }
-        m_handlers.emplace_back(pHandler);
+        m_wpHandlers.emplace_back(pHandler);
         return true;
     }
 
@@ -61,7 +61,7 @@ public:
             return false;
         }
         auto it = Find(pHandler);
-        if (it == m_handlers.end()) {
+        if (it == m_wpHandlers.end()) {
             return false;
         }
         *it = nullptr;  // blanked; an emission drops it when it passes
@@ -80,11 +80,11 @@ public:
         }
         const WeakPtr<const WeakReferenceable> self(this);
         const DepthGuard depth(*this, self);
-        for (auto it = m_handlers.begin(); it != m_handlers.end();) {
+        for (auto it = m_wpHandlers.begin(); it != m_wpHandlers.end();) {
             THandler* pHandler = it->Get();
             if (pHandler == nullptr) {
                 if (m_emitDepth == 1) {
-                    it = m_handlers.erase(it);
+                    it = m_wpHandlers.erase(it);
                 } else {
                     ++it;
                 }
@@ -98,7 +98,7 @@ public:
         }
     }
 
-    int GetHandlerCount() const { return static_cast<int>(m_handlers.size()); }
+    int GetHandlerCount() const { return static_cast<int>(m_wpHandlers.size()); }
 
 private:
     using HandlerList = std::list<WeakPtr<THandler>>;
@@ -127,23 +127,23 @@ private:
     void PrepareProxy() const { const WeakPtr<const WeakReferenceable> link(this); }
 
     typename HandlerList::iterator Find(THandler* pHandler) {
-        for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
+        for (auto it = m_wpHandlers.begin(); it != m_wpHandlers.end(); ++it) {
             if (it->Get() == pHandler) {
                 return it;
             }
         }
-        return m_handlers.end();
+        return m_wpHandlers.end();
     }
 
     void CopyHandlersFrom(const Event& other) {
-        for (const auto& entry : other.m_handlers) {
-            m_handlers.emplace_back(entry.Get());
+        for (const auto& entry : other.m_wpHandlers) {
+            m_wpHandlers.emplace_back(entry.Get());
         }
     }
 
     std::wstring m_name;
     TSender* m_pSender;
-    HandlerList m_handlers;
+    HandlerList m_wpHandlers;
     int m_emitDepth = 0;  // emissions in progress
 };
 

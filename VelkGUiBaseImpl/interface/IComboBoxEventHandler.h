@@ -11,6 +11,7 @@ class IComboBoxEventArgs;
 class VELK_INTERFACE IComboBoxEventHandler : public IEventHandler {
 public:
     ~IComboBoxEventHandler() override = default;
+    // After the change event's handlers, in the order of adding; pArgs lives only during the call.
     virtual void On(IComboBoxEventArgs* pArgs) = 0;
 };
 

@@ -11,8 +11,11 @@ class ComboBoxEventArgs;
 class VELK_INTERFACE IComboBoxHandler {
 public:
     virtual ~IComboBoxHandler() = default;
+    // Asked on every IsVisible of the combo box from SetControlHandler on.
     virtual bool IsVisible() = 0;
+    // Asked on every IsEnabled; SetControlHandler asks it only if the visible answer is unchanged.
     virtual bool IsEnabled() = 0;
+    // After the combo box event's handlers, unless blocked; pArgs lives only during the call.
     virtual void Notify(ComboBoxEventArgs* pArgs) = 0;
 };
 

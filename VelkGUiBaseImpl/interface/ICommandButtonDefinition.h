@@ -19,6 +19,7 @@ public:
     virtual bool SetIconPath(const std::wstring& path) = 0;
     // True also for the current caption (nothing announced); an empty caption is stored too.
     virtual bool SetCaption(const std::wstring& caption) = 0;
+    // As given or last set; never interpreted.
     virtual ButtonStyle GetButtonStyle() const = 0;
     // Any value is stored; true also for the current style (nothing announced).
     virtual bool SetButtonStyle(ButtonStyle style) = 0;

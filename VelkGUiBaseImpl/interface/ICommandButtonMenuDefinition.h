@@ -26,6 +26,7 @@ public:
     virtual IMenuItemDefinition* GetItem(const std::wstring& id) const = 0;
     // In menu order; the menu keeps ownership.
     virtual std::vector<IMenuItemDefinition*> GetAllItems() const = 0;
+    // As stored: made absolute at construction, unchanged when set later.
     virtual std::wstring GetIconPath() const = 0;
     // Announced also for an unchanged value; true.
     virtual bool SetCaption(const std::wstring& caption) = 0;

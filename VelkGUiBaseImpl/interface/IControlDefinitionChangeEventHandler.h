@@ -11,6 +11,7 @@ class IControlDefinitionChangeEventArgs;
 class VELK_INTERFACE IControlDefinitionChangeEventHandler : public WeakReferenceable {
 public:
     ~IControlDefinitionChangeEventHandler() override = default;
+    // After the journal, in the order of adding; may change or destroy the definition.
     virtual void On(IControlDefinitionChangeEventArgs* pArgs) = 0;
 };
 

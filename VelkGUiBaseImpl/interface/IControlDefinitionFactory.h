@@ -11,6 +11,7 @@ public:
     virtual ~IControlDefinitionFactory() = default;
 
 protected:
+    // The library's one factory from load to unload, null before and after; never owned.
     static IControlDefinitionFactory* m_pFactory;
 };
 

@@ -13,8 +13,11 @@ namespace velk {
 class VELK_INTERFACE IControlDefinitionLibraryEventArgs : public IEventArgs {
 public:
     ~IControlDefinitionLibraryEventArgs() override = default;
+    // The emitting event while it lives, else null.
     virtual const IEvent* GetEvent() const = 0;
+    // The identifier as DeleteControlDefinition was given it.
     virtual std::wstring GetDefinitionId() const = 0;
+    // What the definition answers to GetType: a reference answers its target's kind.
     virtual ControlDefinitionType GetDefinitionType() const = 0;
 };
 

@@ -11,6 +11,7 @@ class IControlDefinitionLibraryEventArgs;
 class VELK_INTERFACE IControlDefinitionLibraryEventHandler : public WeakReferenceable {
 public:
     ~IControlDefinitionLibraryEventHandler() override = default;
+    // The definition is still registered and alive; pArgs lives only during the call.
     virtual void On(IControlDefinitionLibraryEventArgs* pArgs) = 0;
 };
 

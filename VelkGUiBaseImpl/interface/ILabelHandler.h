@@ -9,6 +9,7 @@ namespace velk {
 class VELK_INTERFACE ILabelHandler {
 public:
     virtual ~ILabelHandler() = default;
+    // Asked on every IsVisible of the label from SetControlHandler on; its only question.
     virtual bool IsVisible() = 0;
 };
 

@@ -11,6 +11,7 @@ class ILineEditEventArgs;
 class VELK_INTERFACE ILineEditEventHandler : public IEventHandler {
 public:
     ~ILineEditEventHandler() override = default;
+    // After the change event's handlers, in the order of adding; pArgs lives only during the call.
     virtual void On(ILineEditEventArgs* pArgs) = 0;
 };
 

@@ -11,7 +11,9 @@ class LineEditEventArgs;
 class VELK_INTERFACE ILineEditHandler {
 public:
     virtual ~ILineEditHandler() = default;
+    // Asked on every IsVisible of the line edit from SetControlHandler on.
     virtual bool IsVisible() = 0;
+    // Asked on every IsEnabled; SetControlHandler asks it only if the visible answer is unchanged.
     virtual bool IsEnabled() = 0;
     // The arguments the line edit event fired with; valid only during the call.
     virtual void Notify(LineEditEventArgs* pArgs) = 0;

@@ -12,12 +12,15 @@ namespace velk {
 class VELK_INTERFACE IProgressBarDefinition : public IUnCommandControlDefinition {
 public:
     ~IProgressBarDefinition() override = default;
+    // 0 at construction; any value is stored, no range imposed.
     virtual int GetValue() = 0;
     // Any value is stored, no range imposed; true also for the current value (nothing announced).
     virtual bool SetValue(int value) = 0;
+    // True at construction.
     virtual bool GetTextVisible() = 0;
     // True also for the current flag (nothing announced).
     virtual bool SetTextVisible(bool visible) = 0;
+    // As constructed or last set; any value, zero and negative included.
     virtual int GetWidth() = 0;
     // Any width is stored, zero and negative included; true also for the current width.
     virtual bool SetWidth(int width) = 0;

@@ -9,6 +9,7 @@ namespace velk {
 class VELK_INTERFACE IProgressBarHandler {
 public:
     virtual ~IProgressBarHandler() = default;
+    // Asked on every IsVisible of the bar from SetControlHandler on; never notified.
     virtual bool IsVisible() = 0;
 };
 

@@ -11,6 +11,7 @@ namespace velk {
 class VELK_INTERFACE IUiEditModeBehavior {
 public:
     virtual ~IUiEditModeBehavior() = default;
+    // False disables the command controls of that command while this mode is current.
     virtual bool IsCommandAllowed(const std::wstring& commandId) = 0;
 };
 

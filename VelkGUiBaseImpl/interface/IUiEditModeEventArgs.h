@@ -13,6 +13,7 @@ public:
     ~IUiEditModeEventArgs() override = default;
     // The emitting event while it lives, else null.
     virtual const IEvent* GetEvent() const = 0;
+    // Always 0; which UI document changed is not carried.
     virtual UiEditModeEventType GetType() const = 0;
 };
 

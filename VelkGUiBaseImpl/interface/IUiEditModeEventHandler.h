@@ -11,6 +11,7 @@ class IUiEditModeEventArgs;
 class VELK_INTERFACE IUiEditModeEventHandler : public IEventHandler {
 public:
     ~IUiEditModeEventHandler() override = default;
+    // Runs inside the synchronisation: SyncUiEditMode called from here answers false.
     virtual void On(IUiEditModeEventArgs* pArgs) = 0;
 };
 

@@ -9,7 +9,7 @@ namespace velk {
 
 class VELK_INTERFACE IUiEventManager {
 public:
-    // The owned event; ownership stays with the manager.
+    // The same event on every call; the manager keeps ownership.
     virtual IUiEditModeEvent* GetUiEditModeEvent() = 0;
     // Declared after GetUiEditModeEvent on purpose: the slot order is part of the interface.
     virtual ~IUiEventManager() = default;

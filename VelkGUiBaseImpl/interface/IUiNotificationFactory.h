@@ -11,7 +11,9 @@ namespace velk {
 class VELK_INTERFACE IUiNotificationFactory {
 public:
     virtual ~IUiNotificationFactory() = default;
+    // Null while the host provides none.
     static IUiNotificationFactory* Get();
+    // Given the handle as SetUiNotificationParent received it.
     virtual bool SetParentWindow(std::uint64_t windowHandle) = 0;
 };
 

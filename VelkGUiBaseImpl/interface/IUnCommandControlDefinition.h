@@ -9,8 +9,7 @@ namespace velk {
 class VELK_INTERFACE IUnCommandControlDefinition : public IControlDefinition {
 public:
     ~IUnCommandControlDefinition() override = default;
-    // Sets the block flag and answers the previous one (kinds without a control handler to
-    // notify change nothing).
+    // Answers the previous flag and emits nothing; kinds that never notify store nothing.
     virtual bool BlockControlHandler(bool block) = 0;
 };
 

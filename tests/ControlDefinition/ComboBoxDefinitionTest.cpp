@@ -5,15 +5,16 @@
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "ControlDefinition/DefinitionKindSuite.h"
 #include "Event/ComboBoxEventArgs.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
+#include "VelkDevService/StringUtil.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "interface/Any.h"
 #include "interface/AnyCast.h"
@@ -21,8 +22,7 @@
 #include "interface/IComboBoxEventHandler.h"
 #include "interface/IComboBoxHandler.h"
 #include "interface/IControlDefinitionChangeEvent.h"
-#include "interface/IControlDefinitionChangeEventHandler.h"
-#include "interface/WeakPtr.h"
+#include "support/ChangeRecorder.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -61,48 +61,9 @@ const std::wstring kId = L"combo.Units";
 const std::wstring kCaption = L"单位";
 constexpr int kNoIndex = ControlDefinitionChangeEventArgs::kNoIndex;
 
-// What one change record carried, read while its emission lasted.
-struct Change {
-    int kind = -1;
-    const IControlDefinition* pDefinition = nullptr;
-    int index = kNoIndex;
-    std::wstring controlId;
-    std::wstring itemText;
-
-    bool operator==(const Change& other) const {
-        return kind == other.kind && pDefinition == other.pDefinition && index == other.index &&
-               controlId == other.controlId && itemText == other.itemText;
-    }
-};
-
-void PrintTo(const Change& change, std::ostream* os) {
-    *os << "{kind " << change.kind << ", definition " << change.pDefinition << ", index "
-        << change.index << ", id \"" << ::testing::PrintToString(change.controlId) << "\", text "
-        << ::testing::PrintToString(change.itemText) << "}";
-}
-
-Change ChangeOf(const IControlDefinitionChangeEventArgs& args) {
-    return {args.GetType(), args.GetDefinition(), args.GetIndex(), args.GetControlId(),
-            args.GetItemText()};
-}
-
-Change ChangeOf(const JournalRecord& record) {
-    return {record.kind, record.pDefinition, record.index, record.controlId, record.itemText};
-}
-
-// A change of kind `kind` setting only the given fields.
-Change Kind(int kind, int index = kNoIndex, std::wstring controlId = L"",
-            std::wstring itemText = L"") {
-    return {kind, nullptr, index, std::move(controlId), std::move(itemText)};
-}
-
-std::vector<Change> JournalChanges() {
-    std::vector<Change> changes;
-    for (const JournalRecord& record : JournalProvider::GetRecords()) {
-        changes.push_back(ChangeOf(record));
-    }
-    return changes;
-}
+using test::Change;
+using test::JournalChanges;
+using test::Kind;
 
 std::optional<int> IntOf(const Any& any) {
     const int* pValue = AnyCast<int>(any);
@@ -124,11 +85,6 @@ Fired FiredOf(const IComboBoxEventArgs& args) {
             args.GetCurrentIndex(), IntOf(args.GetCurrentData()),
             args.GetEvent(),        &args};
 }
-
-class MockChangeHandler : public IControlDefinitionChangeEventHandler {
-public:
-    MOCK_METHOD(void, On, (IControlDefinitionChangeEventArgs*), (override));
-};
 
 class MockComboBoxEventHandler : public IComboBoxEventHandler {
 public:
@@ -154,13 +110,10 @@ public:
 class Harness {
 public:
     Harness() : combo(new ComboBoxDefinition(kId, kCaption)) {
-        ON_CALL(changeHandler, On).WillByDefault([this](IControlDefinitionChangeEventArgs* p) {
-            changes.push_back(ChangeOf(*p));
-        });
         ON_CALL(eventHandler, On).WillByDefault([this](IComboBoxEventArgs* p) {
             fired.push_back(FiredOf(*p));
         });
-        combo->GetControlDefinitionChangeEvent()->Add(&changeHandler);
+        recorder.Listen(combo->GetControlDefinitionChangeEvent());
         combo->GetEvent()->Add(&eventHandler);
     }
 
@@ -187,7 +140,7 @@ public:
 
     // Forgets what was recorded so far.
     Harness& Forget() {
-        changes.clear();
+        recorder.changes.clear();
         fired.clear();
         notified.clear();
         JournalProvider::ClearRecords();
@@ -206,11 +159,10 @@ public:
         return data;
     }
 
-    std::vector<Change> changes;
+    test::ChangeRecorder recorder;
     std::vector<Fired> fired;
     std::vector<Fired> notified;
     test::WarningLog warnings;
-    NiceMock<MockChangeHandler> changeHandler;
     NiceMock<MockComboBoxEventHandler> eventHandler;
     OwnerPtr<ComboBoxDefinition> combo;
 };
@@ -249,64 +201,8 @@ TEST(ComboBoxDefinitionTest, BlockControlHandlerAnswersThePreviousFlagAndEmitsNo
     EXPECT_TRUE(h.combo->BlockControlHandler(true));
     EXPECT_TRUE(h.combo->BlockControlHandler(false));
     EXPECT_FALSE(h.combo->BlockControlHandler(false));
-    EXPECT_TRUE(h.changes.empty());
+    EXPECT_TRUE(h.recorder.changes.empty());
     EXPECT_TRUE(JournalChanges().empty());
-}
-
-struct RecordCase {
-    const char* name;
-    std::function<bool(ComboBoxDefinition&)> operation;
-    Change expected;
-};
-
-// Each emitting operation sets exactly its own fields, never the definition; the journal and the
-// view layer's handler see the same record, on the combo box's change event.
-TEST(ComboBoxDefinitionTest, EachOperationEmitsOneRecordWithItsOwnFields) {
-    auto hiddenHandler = [] {
-        auto* pHandler = new NiceMock<MockComboBoxHandler>();
-        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(false));
-        return OwnerPtr<IComboBoxHandler>(pHandler);
-    };
-    const RecordCase cases[] = {
-        {"AddItem(text)", [](ComboBoxDefinition& c) { return c.AddItem(L"D"); },
-         Kind(0, kNoIndex, L"", L"D")},
-        {"AddItem(text, data)", [](ComboBoxDefinition& c) { return c.AddItem(L"D", Any(40)); },
-         Kind(0, kNoIndex, L"", L"D")},
-        {"InsertItem(index, text)", [](ComboBoxDefinition& c) { return c.InsertItem(1, L"X"); },
-         Kind(1, 1, L"", L"X")},
-        {"InsertItem(index, text, data)",
-         [](ComboBoxDefinition& c) { return c.InsertItem(2, L"X", Any(99)); },
-         Kind(1, 2, L"", L"X")},
-        {"DeleteItem", [](ComboBoxDefinition& c) { return c.DeleteItem(2); }, Kind(2, 2)},
-        {"DeleteAllItems", [](ComboBoxDefinition& c) { return c.DeleteAllItems(); }, Kind(3)},
-        {"SetCurrentIndex", [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); },
-         Kind(6, kNoIndex, kId)},
-        {"SetVisible", [](ComboBoxDefinition& c) { return c.SetVisible(false); }, Kind(6)},
-        {"SetEnabled", [](ComboBoxDefinition& c) { return c.SetEnabled(false); }, Kind(6)},
-        {"SetControlHandler",
-         [&](ComboBoxDefinition& c) { return c.SetControlHandler(hiddenHandler()); }, Kind(6)},
-    };
-    for (const RecordCase& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        Harness h;
-        h.WithThreeItems().Forget();
-        const IEvent* pChangeEvent = h.combo->GetControlDefinitionChangeEvent();
-        const IEvent* pSeenEvent = nullptr;
-        EXPECT_CALL(h.changeHandler, On(_)).WillOnce([&](IControlDefinitionChangeEventArgs* p) {
-            h.changes.push_back(ChangeOf(*p));
-            pSeenEvent = p->GetEvent();
-        });
-
-        EXPECT_TRUE(testCase.operation(*h.combo));
-
-        EXPECT_EQ(h.changes, std::vector<Change>{testCase.expected});
-        EXPECT_EQ(JournalChanges(), std::vector<Change>{testCase.expected});
-        EXPECT_EQ(pSeenEvent, pChangeEvent);
-        ASSERT_EQ(JournalProvider::GetRecords().size(), 1u);
-        EXPECT_EQ(JournalProvider::GetRecords()[0].pEvent, pChangeEvent);
-        EXPECT_EQ(h.warnings.Count(), 0u);
-        ::testing::Mock::VerifyAndClearExpectations(&h.changeHandler);
-    }
 }
 
 struct ItemIndexCase {
@@ -342,7 +238,7 @@ TEST(ComboBoxDefinitionTest, InsertItemRefusesNegativeIndexesSilentlyAndTheCount
         }
         const std::vector<Change> expected =
             c.result ? std::vector<Change>{Kind(1, c.index, L"", L"X")} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
         EXPECT_EQ(h.combo->GetAllItems(), c.items);
@@ -381,7 +277,7 @@ TEST(ComboBoxDefinitionTest, DeleteItemRefusesNegativeIndexesSilentlyAndTheCount
         }
         const std::vector<Change> expected =
             c.result ? std::vector<Change>{Kind(2, c.index)} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         EXPECT_EQ(h.combo->GetCurrentIndex(), 1);
         EXPECT_EQ(h.combo->GetAllItems(), c.items);
@@ -427,7 +323,7 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexAcceptsNegativeIndexesAndRefusesTheC
         EXPECT_EQ(h.combo->GetCurrentIndex(), c.stored);
         const std::vector<Change> expected =
             c.announced ? std::vector<Change>{Kind(6, kNoIndex, kId)} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
+        EXPECT_EQ(h.recorder.changes, expected);
         EXPECT_EQ(JournalChanges(), expected);
         ASSERT_EQ(h.fired.size(), c.announced ? 1u : 0u);
         ASSERT_EQ(h.notified.size(), c.announced ? 1u : 0u);
@@ -483,7 +379,7 @@ TEST(ComboBoxDefinitionTest, UnchangedValuesSucceedAndOnlySomeAreAnnounced) {
         c.setUp(h);
         h.Forget();
         EXPECT_TRUE(c.operation(*h.combo));
-        EXPECT_EQ(h.changes, c.expected);
+        EXPECT_EQ(h.recorder.changes, c.expected);
         EXPECT_EQ(JournalChanges(), c.expected);
         EXPECT_TRUE(h.fired.empty());
         EXPECT_EQ(h.warnings.Count(), 0u);
@@ -502,6 +398,51 @@ TEST(ComboBoxDefinitionTest, DeleteAllItemsEmptiesBothListsAndMakesNoItemCurrent
     // The data went with the texts: new items carry only their own data.
     h.combo->AddItem(L"N", Any(7));
     EXPECT_EQ(h.AllData(), Data{7});
+}
+
+struct SharedCheckCase {
+    const char* operation;
+    std::function<void(ComboBoxDefinition&)> refused;
+    const wchar_t* message;
+};
+
+// InsertItem and DeleteItem share one index check, GetCurrentText and GetCurrentData one search
+// of the current item; each warning names the statement of the operation that reports it.
+TEST(ComboBoxDefinitionTest, WarningsOfTheSharedChecksNameTheReportingOperation) {
+    // The current item deleted at the end leaves an index past the end.
+    const auto pastTheEnd = [](ComboBoxDefinition& c) {
+        c.SetCurrentIndex(2);
+        c.DeleteItem(2);
+    };
+    const SharedCheckCase cases[] = {
+        {"InsertItem", [](ComboBoxDefinition& c) { c.InsertItem(3, L"X"); }, L"索引有误"},
+        {"DeleteItem", [](ComboBoxDefinition& c) { c.DeleteItem(3); }, L"索引有误"},
+        {"GetCurrentText",
+         [&](ComboBoxDefinition& c) {
+             pastTheEnd(c);
+             c.GetCurrentText();
+         },
+         L"数据有误"},
+        {"GetCurrentData",
+         [&](ComboBoxDefinition& c) {
+             pastTheEnd(c);
+             c.GetCurrentData();
+         },
+         L"数据有误"},
+    };
+    for (const SharedCheckCase& c : cases) {
+        SCOPED_TRACE(c.operation);
+        Harness h;
+        h.WithThreeItems().Forget();
+
+        c.refused(*h.combo);
+
+        const auto warnings = h.warnings.Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, c.message);
+        EXPECT_EQ(warnings[0].function, std::string("velk::ComboBoxDefinition::") + c.operation);
+        EXPECT_TRUE(test::NamesItsOperationsStatement(warnings[0], "ComboBoxDefinition.cpp"));
+    }
 }
 
 struct CurrentItemCase {
@@ -563,111 +504,9 @@ TEST(ComboBoxDefinitionTest, CurrentTextAndDataWarnOnlyWhenTheIndexLiesPastTheEn
     EXPECT_TRUE(h.fired.empty());  // the first item became current silently
 }
 
-TEST(ComboBoxDefinitionTest, VisibilityAndEnabledStateComeFromTheControlHandlerOnceSet) {
-    Harness h;
-    h.combo->SetVisible(false);
-    h.combo->SetEnabled(false);
-    EXPECT_FALSE(h.combo->IsVisible());
-    EXPECT_FALSE(h.combo->IsEnabled());
-
-    h.InstallControlHandler(true, true);
-    EXPECT_TRUE(h.combo->IsVisible());
-    EXPECT_TRUE(h.combo->IsEnabled());
-
-    h.Forget();
-    EXPECT_TRUE(h.combo->SetVisible(false));  // stored and announced, yet hidden by the handler
-    EXPECT_TRUE(h.combo->IsVisible());
-    EXPECT_EQ(h.changes, std::vector<Change>{Kind(6)});
-}
-
-struct Answers {
-    bool visible;
-    bool enabled;
-};
-
-struct HandlerCase {
-    const char* name;
-    std::optional<Answers> previousHandler;
-    Answers flags;  // the state holder's flags
-    Answers newHandler;
-    bool announced;
-    bool enabledAsked;
-};
-
-// The answers noted beforehand are the combo box's own: the previous handler's if there is one,
-// else the flags. Visibility is compared first; once it differs, IsEnabled is not asked.
-TEST(ComboBoxDefinitionTest, SetControlHandlerAnnouncesAtMostOneChangedAnswer) {
-    const HandlerCase cases[] = {
-        {"visible differs", std::nullopt, {true, true}, {false, true}, true, false},
-        {"both differ", std::nullopt, {true, true}, {false, false}, true, false},
-        {"only enabled differs", std::nullopt, {true, true}, {true, false}, true, true},
-        {"none differs", std::nullopt, {true, true}, {true, true}, false, true},
-        {"compared with the flags", std::nullopt, {false, false}, {false, false}, false, true},
-        {"compared with the previous handler, not the flags",
-         Answers{false, false},
-         {true, true},
-         {false, false},
-         false,
-         true},
-        {"previous handler differs",
-         Answers{false, false},
-         {false, false},
-         {true, false},
-         true,
-         false},
-    };
-    for (const HandlerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Harness h;
-        h.combo->SetVisible(c.flags.visible);
-        h.combo->SetEnabled(c.flags.enabled);
-        bool previousDestroyed = false;
-        if (c.previousHandler) {
-            h.InstallControlHandler(c.previousHandler->visible, c.previousHandler->enabled)
-                ->onDestroyed = [&] { previousDestroyed = true; };
-        }
-        h.Forget();
-
-        auto* pNew = new ::testing::StrictMock<MockComboBoxHandler>();
-        EXPECT_CALL(*pNew, IsVisible()).WillOnce(Return(c.newHandler.visible));
-        ON_CALL(*pNew, IsEnabled()).WillByDefault(Return(c.newHandler.enabled));
-        EXPECT_CALL(*pNew, IsEnabled()).Times(c.enabledAsked ? 1 : 0);
-
-        EXPECT_TRUE(h.combo->SetControlHandler(OwnerPtr<IComboBoxHandler>(pNew)));
-
-        const std::vector<Change> expected =
-            c.announced ? std::vector<Change>{Kind(6)} : std::vector<Change>{};
-        EXPECT_EQ(h.changes, expected);
-        EXPECT_EQ(JournalChanges(), expected);
-        EXPECT_EQ(previousDestroyed, c.previousHandler.has_value());
-        ::testing::Mock::VerifyAndClearExpectations(pNew);
-
-        // From now on the new handler answers for the combo box.
-        EXPECT_CALL(*pNew, IsVisible()).WillOnce(Return(c.newHandler.visible));
-        EXPECT_EQ(h.combo->IsVisible(), c.newHandler.visible);
-        ::testing::Mock::VerifyAndClearExpectations(pNew);
-    }
-}
-
-TEST(ComboBoxDefinitionTest, SetControlHandlerRefusesAnEmptyHandlerAndKeepsThePreviousOne) {
-    Harness h;
-    bool destroyed = false;
-    h.InstallControlHandler(false, true)->onDestroyed = [&] { destroyed = true; };
-    h.Forget();
-
-    EXPECT_FALSE(h.combo->SetControlHandler(OwnerPtr<IComboBoxHandler>()));
-
-    EXPECT_EQ(h.warnings.Messages(), Messages{L"pControlHandler为空"});
-    EXPECT_EQ(h.warnings.Functions(),
-              std::vector<std::string>{"velk::ComboBoxDefinition::SetControlHandler"});
-    EXPECT_TRUE(h.changes.empty());
-    EXPECT_TRUE(JournalChanges().empty());
-    EXPECT_FALSE(destroyed);
-    EXPECT_FALSE(h.combo->IsVisible());  // still the previous handler's answer
-}
-
-// Journal first, then the change handlers, then the combo box event's handlers, then the control
-// handler unless it is blocked; each in the order of adding.
+// After the change handlers (and the journal before them, as for every kind), the combo box
+// event's handlers in the order of adding, then the control handler unless it is blocked, with
+// the same arguments.
 TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
     for (const bool blocked : {false, true}) {
         SCOPED_TRACE(blocked ? "blocked" : "not blocked");
@@ -678,20 +517,13 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
         h.combo->SetCurrentIndex(1);
         EXPECT_FALSE(h.combo->BlockControlHandler(blocked));
 
-        NiceMock<MockChangeHandler> secondChange;
         NiceMock<MockComboBoxEventHandler> secondEvent;
-        h.combo->GetControlDefinitionChangeEvent()->Add(&secondChange);
         h.combo->GetEvent()->Add(&secondEvent);
         h.Forget();
 
-        JournalProvider::SetListener(
-            [&](const JournalRecord& r) { order.push_back("journal " + std::to_string(r.kind)); });
-        ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-            order.push_back("change 1 kind " + std::to_string(p->GetType()));
-        });
-        ON_CALL(secondChange, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-            order.push_back("change 2 kind " + std::to_string(p->GetType()));
-        });
+        h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& args) {
+            order.push_back("change kind " + std::to_string(args.GetType()));
+        };
         ON_CALL(h.eventHandler, On(_)).WillByDefault([&](IComboBoxEventArgs* p) {
             h.fired.push_back(FiredOf(*p));
             order.push_back("event 1");
@@ -705,10 +537,8 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
         });
 
         EXPECT_TRUE(h.combo->SetCurrentIndex(2));
-        JournalProvider::SetListener(nullptr);
 
-        std::vector<std::string> expected = {"journal 6", "change 1 kind 6", "change 2 kind 6",
-                                             "event 1", "event 2"};
+        std::vector<std::string> expected = {"change kind 6", "event 1", "event 2"};
         if (!blocked) {
             expected.push_back("notify");
         }
@@ -729,129 +559,16 @@ TEST(ComboBoxDefinitionTest, SetCurrentIndexHasItsEffectsInOrder) {
 TEST(ComboBoxDefinitionTest, SetCurrentIndexReadsTheCurrentItemAfterTheChangeHandlers) {
     Harness h;
     h.WithThreeItems().Forget();
-    ON_CALL(h.changeHandler, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-        if (p->GetType() == CDCT_StateChanged) {
+    h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& args) {
+        if (args.GetType() == CDCT_StateChanged) {
             h.combo->DeleteItem(0);
         }
-    });
+    };
     EXPECT_TRUE(h.combo->SetCurrentIndex(1));
     ASSERT_EQ(h.fired.size(), 1u);
     EXPECT_EQ(h.fired[0].index, 1);
     EXPECT_EQ(h.fired[0].text, L"C");
     EXPECT_EQ(h.fired[0].data, std::optional<int>(30));
-}
-
-// The change event is the last member: its kind 5 comes while items, handler and combo box event
-// still exist, and the control handler goes only afterwards.
-TEST(ComboBoxDefinitionTest, DestructionIsAnnouncedWhileItemsAndHandlerStillExist) {
-    std::vector<std::string> order;
-    NiceMock<MockChangeHandler> lastWords;
-    {
-        Harness h;
-        h.combo->AddItem(L"A", Any(10));
-        h.combo->AddItem(L"B", Any(20));
-        h.InstallControlHandler(false, true)->onDestroyed = [&] {
-            order.push_back("handler destroyed");
-        };
-        h.combo->GetControlDefinitionChangeEvent()->Add(&lastWords);
-        const IControlDefinition* pCombo = h.combo.get();
-        const WeakPtr<ComboBoxDefinition> link(h.combo.get());
-
-        ON_CALL(lastWords, On(_)).WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-            if (p->GetType() != CDCT_EventDestroyed) {
-                return;
-            }
-            order.push_back("kind 5");
-            EXPECT_EQ(link.Get(), pCombo);  // weak links still read it as alive
-            EXPECT_EQ(p->GetDefinition(), pCombo);
-            auto* pDefinition = dynamic_cast<IComboBoxDefinition*>(p->GetDefinition());
-            ASSERT_NE(pDefinition, nullptr);
-            EXPECT_EQ(pDefinition->GetAllItems(), (Items{L"A", L"B"}));
-            EXPECT_FALSE(pDefinition->IsVisible());  // asked of the handler
-            EXPECT_TRUE(pDefinition->IsEnabled());
-            EXPECT_EQ(pDefinition->GetCurrentText(), L"A");
-            EXPECT_EQ(IntOf(pDefinition->GetCurrentData()), std::optional<int>(10));
-            ASSERT_NE(pDefinition->GetEvent(), nullptr);
-            EXPECT_EQ(pDefinition->GetEvent()->GetName(), L"ComboBoxEvent");
-            EXPECT_EQ(pDefinition->GetId(), kId);
-        });
-        h.Forget();
-        h.combo = nullptr;
-
-        Change destroyed = Kind(5);
-        destroyed.pDefinition = pCombo;
-        EXPECT_EQ(JournalChanges(), std::vector<Change>{destroyed});
-        EXPECT_EQ(h.changes, std::vector<Change>{destroyed});
-        EXPECT_EQ(h.warnings.Count(), 0u);
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"kind 5", "handler destroyed"}));
-}
-
-struct DestroyingCase {
-    const char* name;
-    std::function<bool(ComboBoxDefinition&)> operation;
-    bool fromComboBoxEvent;  // else from the change event
-};
-
-// A handler that deletes the combo box inside the operation: the operation answers true at once
-// and touches nothing of it again.
-TEST(ComboBoxDefinitionTest, AHandlerMayDestroyTheComboBoxDuringAnEmission) {
-    auto otherHandler = [] {
-        auto* pHandler = new NiceMock<MockComboBoxHandler>();
-        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(false));
-        return OwnerPtr<IComboBoxHandler>(pHandler);
-    };
-    const DestroyingCase cases[] = {
-        {"SetCurrentIndex, change handler",
-         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); }, false},
-        {"SetCurrentIndex, combo box event handler",
-         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(2); }, true},
-        {"SetCurrentIndex(-1), combo box event handler",
-         [](ComboBoxDefinition& c) { return c.SetCurrentIndex(-1); }, true},
-        {"AddItem", [](ComboBoxDefinition& c) { return c.AddItem(L"D", Any(40)); }, false},
-        {"InsertItem", [](ComboBoxDefinition& c) { return c.InsertItem(0, L"X", Any(9)); }, false},
-        {"DeleteItem", [](ComboBoxDefinition& c) { return c.DeleteItem(1); }, false},
-        {"DeleteAllItems", [](ComboBoxDefinition& c) { return c.DeleteAllItems(); }, false},
-        {"SetVisible", [](ComboBoxDefinition& c) { return c.SetVisible(false); }, false},
-        {"SetEnabled", [](ComboBoxDefinition& c) { return c.SetEnabled(false); }, false},
-        {"SetControlHandler",
-         [&](ComboBoxDefinition& c) { return c.SetControlHandler(otherHandler()); }, false},
-    };
-    for (const DestroyingCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Harness h;
-        h.WithThreeItems();
-        bool controlDestroyed = false;
-        MockComboBoxHandler* pControl = h.InstallControlHandler(true, true);
-        pControl->onDestroyed = [&] { controlDestroyed = true; };
-        EXPECT_CALL(*pControl, Notify(_)).Times(0);
-        h.Forget();
-
-        int destroyedAt = 0;
-        if (c.fromComboBoxEvent) {
-            ON_CALL(h.eventHandler, On(_)).WillByDefault([&](IComboBoxEventArgs*) {
-                ++destroyedAt;
-                h.combo = nullptr;
-            });
-        } else {
-            EXPECT_CALL(h.eventHandler, On(_)).Times(0);
-            ON_CALL(h.changeHandler, On(_))
-                .WillByDefault([&](IControlDefinitionChangeEventArgs* p) {
-                    if (p->GetType() != CDCT_EventDestroyed) {
-                        ++destroyedAt;
-                        h.combo = nullptr;
-                    }
-                });
-        }
-
-        EXPECT_TRUE(c.operation(*h.combo));
-
-        EXPECT_EQ(destroyedAt, 1);
-        EXPECT_FALSE(h.combo);
-        EXPECT_TRUE(controlDestroyed);
-        ASSERT_FALSE(JournalProvider::GetRecords().empty());
-        EXPECT_EQ(JournalProvider::GetRecords().back().kind, CDCT_EventDestroyed);
-    }
 }
 
 struct FailingCopyCase {
@@ -885,7 +602,7 @@ TEST(ComboBoxDefinitionTest, AnItemIsStoredWholeOrNotAtAll) {
         EXPECT_THROW(c.failing(*h.combo), std::runtime_error);
 
         EXPECT_EQ(h.combo->GetAllItems(), (Items{L"A", L"B", L"C"}));
-        EXPECT_TRUE(h.changes.empty());
+        EXPECT_TRUE(h.recorder.changes.empty());
         EXPECT_TRUE(JournalChanges().empty());
 
         EXPECT_TRUE(c.next(*h.combo));
@@ -894,6 +611,119 @@ TEST(ComboBoxDefinitionTest, AnItemIsStoredWholeOrNotAtAll) {
         EXPECT_EQ(h.warnings.Count(), 0u);
     }
 }
+
+// --- The combo box's row of the definition suite (the contract is at the top of its header).
+
+// A control handler answering through the suite's script.
+class ScriptedComboBoxHandler : public IComboBoxHandler {
+public:
+    explicit ScriptedComboBoxHandler(test::HandlerScript& script) : m_script(script) {}
+    ~ScriptedComboBoxHandler() override { m_script.Destroyed(); }
+
+    bool IsVisible() override { return m_script.IsVisible(); }
+    bool IsEnabled() override { return m_script.IsEnabled(); }
+    void Notify(ComboBoxEventArgs*) override { m_script.Notified(); }
+
+private:
+    test::HandlerScript& m_script;
+};
+
+class ComboBoxEventWatch : public test::EventWatch, public IComboBoxEventHandler {
+public:
+    void On(IComboBoxEventArgs*) override { Saw(); }
+};
+
+struct ComboBoxDefinitionTraits {
+    using Definition = ComboBoxDefinition;
+    using Handler = IComboBoxHandler;
+    using Observer = ComboBoxEventWatch;
+    static constexpr const char* kSetControlHandlerName =
+        "velk::ComboBoxDefinition::SetControlHandler";
+    static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlHandler为空";
+    static constexpr bool kAsksEnabled = true;
+    static constexpr bool kHandlerOutlivesKind5 = true;  // the change event is the last member
+    static constexpr const wchar_t* kControlKey = L"";
+
+    // Items A, B, C with the data 10, 20, 30; A is current.
+    static OwnerPtr<Definition> Make() {
+        OwnerPtr<ComboBoxDefinition> combo(new ComboBoxDefinition(kId, kCaption));
+        combo->AddItem(L"A", Any(10));
+        combo->AddItem(L"B", Any(20));
+        combo->AddItem(L"C", Any(30));
+        return combo;
+    }
+
+    static OwnerPtr<Handler> MakeHandler(test::HandlerScript& script) {
+        return OwnerPtr<Handler>(new ScriptedComboBoxHandler(script));
+    }
+
+    static void Watch(Definition& combo, Observer& observer) { combo.GetEvent()->Add(&observer); }
+
+    static bool IsVisible(const Definition& combo) { return combo.IsVisible(); }
+    static bool IsEnabled(const Definition& combo) { return combo.IsEnabled(); }
+    static bool SetVisible(Definition& combo, bool visible) { return combo.SetVisible(visible); }
+    static bool SetEnabled(Definition& combo, bool enabled) { return combo.SetEnabled(enabled); }
+
+    static Change StateChanged() { return Kind(CDCT_StateChanged); }
+
+    static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
+        using C = ComboBoxDefinition;
+        return {
+            {"AddItem(text)", [](C& c) { return c.AddItem(L"D"); }, Kind(0, kNoIndex, L"", L"D"),
+             false},
+            {"AddItem(text, data)", [](C& c) { return c.AddItem(L"D", Any(40)); },
+             Kind(0, kNoIndex, L"", L"D"), false},
+            {"InsertItem(index, text)", [](C& c) { return c.InsertItem(1, L"X"); },
+             Kind(1, 1, L"", L"X"), false},
+            {"InsertItem(index, text, data)", [](C& c) { return c.InsertItem(2, L"X", Any(99)); },
+             Kind(1, 2, L"", L"X"), false},
+            {"InsertItem at the front", [](C& c) { return c.InsertItem(0, L"X", Any(9)); },
+             Kind(1, 0, L"", L"X"), false},
+            {"DeleteItem", [](C& c) { return c.DeleteItem(2); }, Kind(2, 2), false},
+            {"DeleteItem in the middle", [](C& c) { return c.DeleteItem(1); }, Kind(2, 1), false},
+            {"DeleteAllItems", [](C& c) { return c.DeleteAllItems(); }, Kind(3), false},
+            {"SetCurrentIndex", [](C& c) { return c.SetCurrentIndex(2); }, Kind(6, kNoIndex, kId),
+             true},
+            {"SetCurrentIndex(-1)", [](C& c) { return c.SetCurrentIndex(-1); },
+             Kind(6, kNoIndex, kId), true},
+        };
+    }
+
+    static std::string Read(IControlDefinition& definition) {
+        auto* pCombo = dynamic_cast<IComboBoxDefinition*>(&definition);
+        if (pCombo == nullptr) {
+            return "not a combo box";
+        }
+        std::string items;
+        for (const std::wstring& item : pCombo->GetAllItems()) {
+            items += StringUtil::ToString(item) + ",";
+        }
+        const std::optional<int> data = IntOf(pCombo->GetCurrentData());
+        const IComboBoxEvent* pEvent = pCombo->GetEvent();
+        return "id " + StringUtil::ToString(pCombo->GetId()) + " items " + items + " current " +
+               std::to_string(pCombo->GetCurrentIndex()) + " " +
+               StringUtil::ToString(pCombo->GetCurrentText()) + " " +
+               (data ? std::to_string(*data) : "-") + " visible " +
+               std::to_string(pCombo->IsVisible()) + " enabled " +
+               std::to_string(pCombo->IsEnabled()) + " event " +
+               (pEvent != nullptr ? StringUtil::ToString(pEvent->GetName()) : "none");
+    }
+
+    // Built but for its items: the index 0 designates none yet.
+    static std::string Kind4Read() {
+        return "id combo.Units items  current 0  - visible 1 enabled 1 event ComboBoxEvent";
+    }
+
+    // Items, handler and combo box event still exist.
+    static std::string Kind5Read() {
+        return "id combo.Units items A,B,C, current 0 A 10 visible 0 enabled 1 event "
+               "ComboBoxEvent";
+    }
+
+    static std::vector<std::wstring> Kind5Warnings() { return {}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ComboBox, DefinitionKindSuite, ComboBoxDefinitionTraits);
 
 }  // namespace
 }  // namespace velk

@@ -15,6 +15,7 @@
 #include "interface/IControlDefinitionLibraryEventArgs.h"
 #include "interface/IControlDefinitionLibraryEventHandler.h"
 #include "interface/WeakPtr.h"
+#include "support/ChangeRecorder.h"
 #include "support/FakeDefinition.h"
 #include "support/WarningLog.h"
 
@@ -444,30 +445,21 @@ TEST_F(ControlDefinitionLibraryTest, DyingDefinitionMayDestroyTheLibrary) {
     EXPECT_THAT(destroyed, ElementsAre(L"a#2", L"a"));
 }
 
-class SearchOnDestroyed : public IControlDefinitionChangeEventHandler {
-public:
-    explicit SearchOnDestroyed(const ControlDefinitionLibrary*& pLibrary) : m_pLibrary(pLibrary) {}
-
-    void On(IControlDefinitionChangeEventArgs* pArgs) override {
-        if (pArgs->GetType() != CDCT_EventDestroyed || m_pLibrary == nullptr) {
-            return;
-        }
-        const std::wstring id = pArgs->GetDefinition()->GetId();
-        std::vector<std::wstring> ids = IdsOf(*m_pLibrary);
-        ids.insert(ids.begin(), id + (m_pLibrary->GetControlDefinition(id) ? L" found" : L":"));
-        seen.push_back(ids);
-    }
-
-    std::vector<std::vector<std::wstring>> seen;
-
-private:
-    const ControlDefinitionLibrary*& m_pLibrary;
-};
-
 TEST(ControlDefinitionLibraryChangeEventTest, DestroyedAnnouncementSearchesOnlyLiveDefinitions) {
     auto library = std::make_unique<ControlDefinitionLibrary>();
     const ControlDefinitionLibrary* pLibrary = library.get();
-    SearchOnDestroyed handler(pLibrary);
+    // At each definition's kind 5: its id, whether the library still finds it, and what it holds.
+    std::vector<std::vector<std::wstring>> seen;
+    test::ChangeRecorder handler;
+    handler.onChange = [&seen, &pLibrary](IControlDefinitionChangeEventArgs& args) {
+        if (args.GetType() != CDCT_EventDestroyed || pLibrary == nullptr) {
+            return;
+        }
+        const std::wstring id = args.GetDefinition()->GetId();
+        std::vector<std::wstring> ids = IdsOf(*pLibrary);
+        ids.insert(ids.begin(), id + (pLibrary->GetControlDefinition(id) ? L" found" : L":"));
+        seen.push_back(ids);
+    };
     for (const wchar_t* id : {L"a", L"b", L"c", L"d"}) {
         auto* pDefinition = new test::FakeDefinition(id);
         pDefinition->GetChangeEvent()->Add(&handler);
@@ -478,8 +470,8 @@ TEST(ControlDefinitionLibraryChangeEventTest, DestroyedAnnouncementSearchesOnlyL
     library.reset();
 
     using Ids = std::vector<std::wstring>;
-    EXPECT_THAT(handler.seen, ElementsAre(Ids{L"b:", L"a", L"c", L"d"}, Ids{L"a:", L"c", L"d"},
-                                          Ids{L"c:", L"d"}, Ids{L"d:"}));
+    EXPECT_THAT(seen, ElementsAre(Ids{L"b:", L"a", L"c", L"d"}, Ids{L"a:", L"c", L"d"},
+                                  Ids{L"c:", L"d"}, Ids{L"d:"}));
 }
 
 }  // namespace

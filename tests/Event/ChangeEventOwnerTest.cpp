@@ -11,11 +11,9 @@
 
 #include "Event/ControlDefinitionChangeEvent.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
-#include "VelkJournalInterface/IJournalManager.h"
-#include "VelkJournalInterface/JournalProvider.h"
-#include "interface/AnyCast.h"
 #include "interface/IControlDefinition.h"
 #include "interface/OwnerPtr.h"
+#include "support/ChangeRecorder.h"
 
 namespace velk {
 namespace {
@@ -135,25 +133,6 @@ private:
     Items m_items;
 };
 
-// A journal that queries the definition of every record it receives, as a journal may.
-class QueryingJournal : public IJournalManager {
-public:
-    void RecordDefinitionData(OwnerPtr<IJournalDefinitionData> data) override {
-        auto* const* ppArgs = AnyCast<IControlDefinitionChangeEventArgs*>(data->GetData());
-        ASSERT_NE(ppArgs, nullptr);
-        snapshots.push_back(Query(**ppArgs));
-    }
-    std::vector<Snapshot> snapshots;
-};
-
-class QueryingHandler : public IControlDefinitionChangeEventHandler {
-public:
-    void On(IControlDefinitionChangeEventArgs* pArgs) override {
-        snapshots.push_back(Query(*pArgs));
-    }
-    std::vector<Snapshot> snapshots;
-};
-
 template <class Owner>
 struct OwnerLayout;
 
@@ -174,9 +153,17 @@ using OwnerTypes = ::testing::Types<EventLastOwner, EventFirstOwner>;
 TYPED_TEST_SUITE(ChangeEventOwner, OwnerTypes);
 
 TYPED_TEST(ChangeEventOwner, HandlersMayQueryTheOwnerAtCreationAndDestruction) {
-    QueryingJournal journal;
-    JournalProvider::Install(&journal);
-    QueryingHandler view;
+    // The journal and a view-layer handler query the definition of every record they receive.
+    std::vector<Snapshot> journalSnapshots;
+    std::vector<Snapshot> viewSnapshots;
+    test::JournalRecorder journal;
+    journal.onChange = [&journalSnapshots](IControlDefinitionChangeEventArgs& args) {
+        journalSnapshots.push_back(Query(args));
+    };
+    test::ChangeRecorder view;
+    view.onChange = [&viewSnapshots](IControlDefinitionChangeEventArgs& args) {
+        viewSnapshots.push_back(Query(args));
+    };
 
     auto owner = std::make_unique<TypeParam>();
     owner->GetChangeEvent()->Add(&view);
@@ -184,8 +171,9 @@ TYPED_TEST(ChangeEventOwner, HandlersMayQueryTheOwnerAtCreationAndDestruction) {
 
     const Snapshot kind4{CDCT_EventCreated, L"cap", L"ab", true};
     const Snapshot kind5 = OwnerLayout<TypeParam>::Kind5();
-    EXPECT_EQ(journal.snapshots, (std::vector<Snapshot>{kind4, kind5}));
-    EXPECT_EQ(view.snapshots, (std::vector<Snapshot>{kind5}));
+    EXPECT_EQ(journalSnapshots, (std::vector<Snapshot>{kind4, kind5}));
+    EXPECT_EQ(viewSnapshots, (std::vector<Snapshot>{kind5}));
+    EXPECT_EQ(journal.unreadable, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
 #include "VelkJournalInterface/IJournalManager.h"
 #include "VelkJournalInterface/JournalProvider.h"
+#include "support/ChangeRecorder.h"
 #include "support/FakeDefinition.h"
 #include "support/WarningLog.h"
 
@@ -22,38 +23,30 @@ namespace {
 using test::FakeDefinition;
 using Log = std::vector<std::wstring>;
 
-// A view-layer handler: logs each kind it sees and what it could learn of the definition.
-class RecordingHandler : public IControlDefinitionChangeEventHandler {
-public:
-    RecordingHandler(std::wstring name, Log& log) : m_name(std::move(name)), m_log(log) {}
+// Notes "journal <kind>" in `log` for every record the journal receives.
+void NoteJournalIn(Log& log) {
+    JournalProvider::SetListener([&log](const JournalRecord& record) {
+        log.push_back(L"journal " + std::to_wstring(record.kind));
+    });
+}
 
-    void On(IControlDefinitionChangeEventArgs* pArgs) override {
-        m_log.push_back(m_name + L" " + std::to_wstring(pArgs->GetType()));
-        IControlDefinition* pDefinition = pArgs->GetDefinition();
-        definitionIds.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
-        if (m_askChangeByUser) {
-            changeByUser.push_back(pArgs->IsChangeByUser());
-        }
-        if (m_action) {
-            auto action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
+// A view-layer handler on the one change recorder: notes "<name> <kind>" in the log it shares
+// with the journal, and in `ids` the identifier of the definition concerned as it could read it
+// then ("<none>" when the record names none).
+struct View {
+    View(std::wstring name, Log& log) {
+        recorder.onChange = [this, name = std::move(name),
+                             &log](IControlDefinitionChangeEventArgs& args) {
+            log.push_back(name + L" " + std::to_wstring(args.GetType()));
+            IControlDefinition* pDefinition = args.GetDefinition();
+            ids.push_back(pDefinition != nullptr ? pDefinition->GetId() : L"<none>");
+        };
     }
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
 
-    // Run once, on the next call.
-    void SetAction(std::function<void()> action) { m_action = std::move(action); }
-
-    void AskChangeByUser() { m_askChangeByUser = true; }
-
-    std::vector<std::wstring> definitionIds;
-    std::vector<bool> changeByUser;
-
-private:
-    std::wstring m_name;
-    Log& m_log;
-    bool m_askChangeByUser = false;
-    std::function<void()> m_action;
+    Log ids;
+    test::ChangeRecorder recorder;
 };
 
 TEST(ControlDefinitionChangeEvent, ConstructionCarriesTheJournalHandlerAndRecordsKind4) {
@@ -92,22 +85,20 @@ TEST(ControlDefinitionChangeEvent, DestructionRecordsKind5WhileTheSenderStillAns
 
 TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) {
     Log log;
-    JournalProvider::SetListener([&log](const JournalRecord& record) {
-        log.push_back(L"journal " + std::to_wstring(record.kind));
-    });
-    RecordingHandler first(L"first", log);
-    RecordingHandler second(L"second", log);
+    NoteJournalIn(log);
+    View first(L"first", log);
+    View second(L"second", log);
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
-    definition->GetChangeEvent()->Add(&first);
-    definition->GetChangeEvent()->Add(&second);
+    definition->GetChangeEvent()->Add(&first.recorder);
+    definition->GetChangeEvent()->Add(&second.recorder);
 
     definition->Announce(CDCT_StateChanged);
     definition.reset();
 
     EXPECT_EQ(log,
               (Log{L"journal 6", L"first 6", L"second 6", L"journal 5", L"first 5", L"second 5"}));
-    EXPECT_EQ(second.definitionIds, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
+    EXPECT_EQ(second.ids, (Log{L"<none>", L"def"}));  // kind 6 here sets no definition
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].controlId, L"def");
@@ -117,22 +108,20 @@ TEST(ControlDefinitionChangeEvent, JournalIsToldBeforeViewHandlersInTheirOrder) 
 // the deleting one get only that, and the running emission ends without touching the event.
 TEST(ControlDefinitionChangeEvent, HandlerDeletingTheOwnerEndsTheEmission) {
     Log log;
-    JournalProvider::SetListener([&log](const JournalRecord& record) {
-        log.push_back(L"journal " + std::to_wstring(record.kind));
-    });
+    NoteJournalIn(log);
     auto definition = std::make_unique<FakeDefinition>(L"def");
     log.clear();
-    RecordingHandler deleter(L"deleter", log);
-    RecordingHandler later(L"later", log);
-    definition->GetChangeEvent()->Add(&deleter);
-    definition->GetChangeEvent()->Add(&later);
-    deleter.SetAction([&definition] { definition.reset(); });
+    View deleter(L"deleter", log);
+    View later(L"later", log);
+    definition->GetChangeEvent()->Add(&deleter.recorder);
+    definition->GetChangeEvent()->Add(&later.recorder);
+    deleter.recorder.RunOnce([&definition] { definition.reset(); });
 
     definition->Announce(CDCT_StateChanged);
 
     EXPECT_FALSE(definition);
     EXPECT_EQ(log, (Log{L"journal 6", L"deleter 6", L"journal 5", L"deleter 5", L"later 5"}));
-    EXPECT_EQ(later.definitionIds, (Log{L"def"}));
+    EXPECT_EQ(later.ids, (Log{L"def"}));
 }
 
 TEST(JournalControlDefinitionChangeHandler, GetInstanceAnswersTheOneHandler) {
@@ -206,11 +195,11 @@ TEST_P(JournalRefusals, EmissionGoesOnSilently) {
     test::WarningLog warnings;
     const int createCalls = JournalProvider::GetCreateCallCount();
     Log log;
-    RecordingHandler view(L"view", log);
+    View view(L"view", log);
 
     {
         FakeDefinition definition(L"def");
-        definition.GetChangeEvent()->Add(&view);
+        definition.GetChangeEvent()->Add(&view.recorder);
         definition.Announce(CDCT_StateChanged);
         EXPECT_EQ(definition.GetChangeEvent()->GetHandlerCount(), 2);
     }
@@ -374,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChangeByUser, ::testing::ValuesIn(kChangeByUserC
 TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesItsDestruction) {
     FakeDefinition definition(L"def");
     Log log;
-    RecordingHandler view(L"view", log);
-    definition.GetChangeEvent()->Add(&view);
+    View view(L"view", log);
+    definition.GetChangeEvent()->Add(&view.recorder);
     JournalProvider::ClearRecords();
 
     auto copy = std::make_unique<ControlDefinitionChangeEvent>(*definition.GetChangeEvent());
@@ -389,7 +378,7 @@ TEST(ControlDefinitionChangeEventCopy, CopiesLinksWithoutAnnouncingAndAnnouncesI
     copy.reset();
 
     EXPECT_EQ(log, (Log{L"view 5"}));
-    EXPECT_EQ(view.definitionIds, (Log{L"def"}));
+    EXPECT_EQ(view.ids, (Log{L"def"}));
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, CDCT_EventDestroyed);
@@ -405,9 +394,14 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
     assigned = *definition->GetChangeEvent();
     EXPECT_EQ(assigned.GetSender(), definition.get());
     Log log;
-    RecordingHandler view(L"view", log);
-    view.AskChangeByUser();
-    copy->Add(&view);
+    std::vector<bool> changeByUser;
+    View view(L"view", log);
+    auto note = view.recorder.onChange;
+    view.recorder.onChange = [note, &changeByUser](IControlDefinitionChangeEventArgs& args) {
+        note(args);
+        changeByUser.push_back(args.IsChangeByUser());
+    };
+    copy->Add(&view.recorder);
 
     definition.reset();
     EXPECT_EQ(copy->GetSender(), nullptr);
@@ -417,8 +411,8 @@ TEST(ControlDefinitionChangeEventCopy, CopyOutlivingItsSenderAnnouncesKind5Witho
 
     copy.reset();
 
-    EXPECT_EQ(view.definitionIds, (Log{L"<none>"}));
-    EXPECT_EQ(view.changeByUser, (std::vector<bool>{false}));
+    EXPECT_EQ(view.ids, (Log{L"<none>"}));
+    EXPECT_EQ(changeByUser, (std::vector<bool>{false}));
     EXPECT_EQ(warnings.Messages(), (Log{L"pDefinition为空"}));
     const auto records = JournalProvider::GetRecords();
     ASSERT_EQ(records.size(), 1u);

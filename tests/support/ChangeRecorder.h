@@ -1,6 +1,7 @@
 // The tests' one recorder of change emissions: a change-event handler that keeps the fields of
 // every record it sees (and the journal's records in the same form), and can run an action from
-// inside an emission, to re-enter the definition that emits.
+// inside an emission, to re-enter the definition that emits. JournalRecorder does the same in the
+// place of the journal, which hears every record first.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "Event/ControlDefinitionChangeEventArgs.h"
+#include "VelkJournalInterface/IJournalDefinitionData.h"
+#include "VelkJournalInterface/IJournalManager.h"
 #include "VelkJournalInterface/JournalProvider.h"
+#include "interface/AnyCast.h"
 #include "interface/IControlDefinition.h"
 #include "interface/IControlDefinitionChangeEvent.h"
 #include "interface/IControlDefinitionChangeEventArgs.h"
@@ -108,6 +112,35 @@ public:
 
 private:
     std::function<void()> m_once;
+};
+
+// Stands in for the journal while it lives (the stand-in's default one comes back afterwards):
+// keeps what every record handed to the journal carried and lets `onChange` query the
+// definition, as a journal may, also while it announces its creation or destruction.
+class JournalRecorder : public IJournalManager {
+public:
+    JournalRecorder() { JournalProvider::Install(this); }
+    JournalRecorder(const JournalRecorder&) = delete;
+    JournalRecorder& operator=(const JournalRecorder&) = delete;
+    ~JournalRecorder() override { JournalProvider::Install(JournalProvider::GetDefault()); }
+
+    void RecordDefinitionData(OwnerPtr<IJournalDefinitionData> data) override {
+        IControlDefinitionChangeEventArgs* const* ppArgs =
+            data ? AnyCast<IControlDefinitionChangeEventArgs*>(data->GetData()) : nullptr;
+        if (ppArgs == nullptr || *ppArgs == nullptr) {
+            ++unreadable;
+            return;
+        }
+        changes.push_back(ChangeOf(**ppArgs));
+        if (onChange) {
+            onChange(**ppArgs);
+        }
+    }
+
+    std::vector<Change> changes;
+    int unreadable = 0;  // records that carried no change arguments
+    // Runs on every record, after it was kept.
+    std::function<void(IControlDefinitionChangeEventArgs&)> onChange;
 };
 
 }  // namespace velk::test
