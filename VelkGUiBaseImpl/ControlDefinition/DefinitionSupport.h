@@ -4,8 +4,9 @@
 // unchanged value) stays in the kind's own code.
 #pragma once
 
-#include <cstddef>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "interface/OwnerPtr.h"
@@ -118,41 +119,73 @@ bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handl
 // it; the old one stays alive until the call returns, so it is destroyed after the announcement
 // and no child ever points at a destroyed handler. `announce` emits the group's state change and
 // answers whether the group outlived it. Answers true.
+//
+// Every answer is an outside call: it may destroy the group, delete or add children, install
+// another handler or throw. The children present at the start are followed by weak links; a
+// child deleted meanwhile is skipped. If an answer throws once a child points at the new
+// handler, the group adopts it (every child pointing at it) before the exception goes on.
 template <class Owner, class Children, class Handler, class Announce>
 bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handler>& held,
                                 OwnerPtr<Handler> handler, Announce&& announce) {
+    using Child = std::remove_pointer_t<decltype(children.front().get())>;
     const WeakPtr<const WeakReferenceable> alive(&owner);
     Handler* pHandler = handler.get();
+    const auto pointAll = [&children, pHandler] {
+        for (auto& child : children) {
+            if (child) {
+                child->SetControlHandler(pHandler);
+            }
+        }
+    };
+    std::vector<WeakPtr<Child>> links;
+    links.reserve(children.size());
+    for (auto& child : children) {
+        links.emplace_back(child.get());
+    }
     bool differs = false;
-    // By position, re-read after every outside call: an answer may add or delete children.
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        auto& child = children[i];
-        if (!child) {
-            continue;
-        }
-        const FormerAnswers former{child->IsVisible(), child->IsEnabled()};
-        if (alive.Get() == nullptr) {
-            return true;
-        }
-        if (i >= children.size() || !children[i]) {
-            continue;
-        }
-        children[i]->SetControlHandler(pHandler);
-        if (!differs) {
-            const auto id = children[i]->GetId();
-            differs = NewHandlerDiffers<true>(*pHandler, former, alive, id);
+    bool handedOver = false;
+    try {
+        for (const auto& link : links) {
+            FormerAnswers former{false, false};
+            Child* pChild = link.Get();
+            if (pChild == nullptr) {
+                continue;
+            }
+            former.visible = pChild->IsVisible();
             if (alive.Get() == nullptr) {
                 return true;
             }
+            if ((pChild = link.Get()) == nullptr) {
+                continue;
+            }
+            former.enabled = pChild->IsEnabled();
+            if (alive.Get() == nullptr) {
+                return true;
+            }
+            if ((pChild = link.Get()) == nullptr) {
+                continue;
+            }
+            pChild->SetControlHandler(pHandler);
+            handedOver = true;
+            if (!differs) {
+                const auto id = pChild->GetId();
+                differs = NewHandlerDiffers<true>(*pHandler, former, alive, id);
+                if (alive.Get() == nullptr) {
+                    return true;
+                }
+            }
         }
-    }
-    // An answer may have installed another handler meanwhile: every child now points at the one
-    // the group is about to own.
-    for (auto& child : children) {
-        if (child) {
-            child->SetControlHandler(pHandler);
+    } catch (...) {
+        if (handedOver && alive.Get() != nullptr) {
+            pointAll();
+            OwnerPtr<Handler> old = std::move(held);
+            held = std::move(handler);
         }
+        throw;
     }
+    // An answer may have installed another handler or added children meanwhile: every child now
+    // points at the one the group is about to own.
+    pointAll();
     OwnerPtr<Handler> old = std::move(held);
     held = std::move(handler);
     if (differs) {
