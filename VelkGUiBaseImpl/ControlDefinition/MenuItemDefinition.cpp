@@ -18,10 +18,10 @@ MenuItemDefinition::MenuItemDefinition(const std::wstring& id, const std::wstrin
 MenuItemDefinition::~MenuItemDefinition() {
     m_iconPath.clear();
     m_opCommandControlDefinition = nullptr;
-    for (std::size_t i = 0; i < m_subMenuItems.size(); ++i) {
-        m_subMenuItems[i] = nullptr;
+    for (std::size_t i = 0; i < m_opSubMenuItems.size(); ++i) {
+        m_opSubMenuItems[i] = nullptr;
     }
-    m_subMenuItems.clear();
+    m_opSubMenuItems.clear();
 }
 
 std::wstring MenuItemDefinition::GetId() const {
@@ -61,15 +61,15 @@ std::wstring MenuItemDefinition::GetIconPath() const {
 
 std::vector<IMenuItemDefinition*> MenuItemDefinition::GetSubMenuItems() const {
     std::vector<IMenuItemDefinition*> items;
-    items.reserve(m_subMenuItems.size());
-    for (const OwnerPtr<IMenuItemDefinition>& item : m_subMenuItems) {
+    items.reserve(m_opSubMenuItems.size());
+    for (const OwnerPtr<IMenuItemDefinition>& item : m_opSubMenuItems) {
         items.push_back(item.get());
     }
     return items;
 }
 
 bool MenuItemDefinition::AddSubMenuItem(OwnerPtr<IMenuItemDefinition> item) {
-    m_subMenuItems.push_back(std::move(item));
+    m_opSubMenuItems.push_back(std::move(item));
     return true;
 }
 

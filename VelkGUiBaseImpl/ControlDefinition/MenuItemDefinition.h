@@ -37,7 +37,7 @@ public:
     bool AddSubMenuItem(OwnerPtr<IMenuItemDefinition> item);
 
 private:
-    std::vector<OwnerPtr<IMenuItemDefinition>> m_subMenuItems;
+    std::vector<OwnerPtr<IMenuItemDefinition>> m_opSubMenuItems;
     OwnerPtr<CommandControlDefinition> m_opCommandControlDefinition;
     std::wstring m_iconPath;
 };

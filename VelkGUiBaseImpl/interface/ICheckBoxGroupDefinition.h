@@ -26,6 +26,7 @@ public:
     virtual bool InsertCheckBox(const std::wstring& referenceName, const std::wstring& name,
                                 const std::wstring& caption, const std::wstring& tooltip,
                                 CheckState state) = 0;
+    // False, warned, for a name no box has; the other boxes keep their order.
     virtual bool DeleteCheckBox(const std::wstring& name) = 0;
     // Announces also when the group was empty.
     virtual void DeleteAllCheckBoxes() = 0;
@@ -39,6 +40,7 @@ public:
     virtual bool SetControlHandler(OwnerPtr<ICheckBoxGroupHandler> handler) = 0;
     // The value the box already answers is refused with false.
     virtual bool SetEnabled(const std::wstring& name, bool enabled) = 0;
+    // As SetEnabled: the visible answer the box already gives is refused with false.
     virtual bool SetVisible(const std::wstring& name, bool visible) = 0;
     // The group keeps ownership; null while the group is being built or destroyed.
     virtual ICheckBoxGroupEvent* GetEvent() const = 0;

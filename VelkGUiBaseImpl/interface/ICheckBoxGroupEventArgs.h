@@ -17,6 +17,7 @@ public:
     ~ICheckBoxGroupEventArgs() override = default;
     // Null once the event is gone, and before any emission.
     virtual const IEvent* GetEvent() const = 0;
+    // Always 0: a box's check state changed.
     virtual CheckBoxGroupEventType GetType() const = 0;
     // The box's name and its new state, by value.
     virtual std::pair<std::wstring, CheckState> GetCheckBoxState() const = 0;

@@ -16,6 +16,7 @@ public:
     virtual ~ICheckBoxGroupHandler() = default;
     // Asked with the box's name, not the group's identifier.
     virtual bool IsVisible(const std::wstring& checkBoxName) = 0;
+    // By name too; SetControlHandler asks it only if the visible answer is unchanged.
     virtual bool IsEnabled(const std::wstring& checkBoxName) = 0;
     // The arguments live only during the call.
     virtual void Notify(CheckBoxGroupEventArgs* pArgs) = 0;

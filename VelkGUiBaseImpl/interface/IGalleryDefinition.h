@@ -36,6 +36,7 @@ public:
     virtual IGalleryItemDefinition* GetItem(int index) const = 0;
     // -1 when no item has the identifier.
     virtual int GetItemIndex(const std::wstring& id) const = 0;
+    // In display order; the gallery keeps ownership, valid until it deletes an item.
     virtual std::vector<IGalleryItemDefinition*> GetAllItems() const = 0;
     // The item at the current position: null silently for a negative one, with a warning when
     // it lies past the end.

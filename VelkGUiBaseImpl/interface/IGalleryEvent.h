@@ -14,6 +14,7 @@ class IGalleryEventHandler;
 class VELK_INTERFACE IGalleryEvent : public IEvent {
 public:
     ~IGalleryEvent() override = default;
+    // "GalleryEvent"; this library never fires it.
     virtual std::wstring GetName() const = 0;
     // False for a null or already added handler.
     virtual bool Add(IGalleryEventHandler* pHandler) = 0;

@@ -15,6 +15,7 @@ public:
     ~IGalleryEventArgs() override = default;
     // Null before the arguments were emitted and once the event is gone.
     virtual const IEvent* GetEvent() const = 0;
+    // As constructed; this library gives no value a meaning.
     virtual GalleryEventType GetType() const = 0;
     // The sending gallery's item at the stored position; null (with a warning) without a live
     // gallery event or sender, or when the position holds no item. Owned by the gallery.
