@@ -84,7 +84,7 @@ bool CommandButtonMenuDefinition::AddItem(OwnerPtr<IMenuItemDefinition> item) {
         return false;
     }
     IMenuItemDefinition* pItem = item.get();
-    m_opMenuItemDefinitions.push_back(std::move(item));
+    m_menuItemDefinitions.push_back(std::move(item));
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildAdded);
     args.SetDefinition(pItem);
@@ -98,9 +98,9 @@ bool CommandButtonMenuDefinition::InsertItem(const std::wstring& referenceId,
         return false;
     }
     const auto reference =
-        std::find_if(m_opMenuItemDefinitions.begin(), m_opMenuItemDefinitions.end(),
+        std::find_if(m_menuItemDefinitions.begin(), m_menuItemDefinitions.end(),
                      FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(referenceId));
-    if (reference == m_opMenuItemDefinitions.end()) {
+    if (reference == m_menuItemDefinitions.end()) {
         ReportDebugWarn(site, L"没找到插入参考的Item");
         // Destroyed before the call returns, unless it is one of the menu's own items.
         if (Holds(item.get())) {
@@ -113,9 +113,9 @@ bool CommandButtonMenuDefinition::InsertItem(const std::wstring& referenceId,
     if (RefuseHeld(site, item)) {
         return false;
     }
-    const auto index = reference - m_opMenuItemDefinitions.begin();
+    const auto index = reference - m_menuItemDefinitions.begin();
     IMenuItemDefinition* pItem = item.get();
-    m_opMenuItemDefinitions.insert(reference, std::move(item));
+    m_menuItemDefinitions.insert(reference, std::move(item));
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildInserted);
     args.SetDefinition(pItem);
@@ -135,9 +135,9 @@ void CommandButtonMenuDefinition::DeleteAllItems() {
 }
 
 IMenuItemDefinition* CommandButtonMenuDefinition::GetItem(const std::wstring& id) const {
-    const auto found = std::find_if(m_opMenuItemDefinitions.begin(), m_opMenuItemDefinitions.end(),
+    const auto found = std::find_if(m_menuItemDefinitions.begin(), m_menuItemDefinitions.end(),
                                     FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(id));
-    if (found == m_opMenuItemDefinitions.end()) {
+    if (found == m_menuItemDefinitions.end()) {
         VELK_DEBUG_WARN("velk::CommandButtonMenuDefinition::GetItem", L"找不到菜单项");
         return nullptr;
     }
@@ -146,8 +146,8 @@ IMenuItemDefinition* CommandButtonMenuDefinition::GetItem(const std::wstring& id
 
 std::vector<IMenuItemDefinition*> CommandButtonMenuDefinition::GetAllItems() const {
     std::vector<IMenuItemDefinition*> items;
-    items.reserve(m_opMenuItemDefinitions.size());
-    for (const OwnerPtr<IMenuItemDefinition>& item : m_opMenuItemDefinitions) {
+    items.reserve(m_menuItemDefinitions.size());
+    for (const OwnerPtr<IMenuItemDefinition>& item : m_menuItemDefinitions) {
         items.push_back(item.get());
     }
     return items;
@@ -291,7 +291,7 @@ bool CommandButtonMenuDefinition::RefuseHeld(const CallSite& site,
 
 bool CommandButtonMenuDefinition::Holds(const IMenuItemDefinition* pItem) const {
     return std::any_of(
-        m_opMenuItemDefinitions.begin(), m_opMenuItemDefinitions.end(),
+        m_menuItemDefinitions.begin(), m_menuItemDefinitions.end(),
         [pItem](const OwnerPtr<IMenuItemDefinition>& held) { return held.get() == pItem; });
 }
 
@@ -306,7 +306,7 @@ bool CommandButtonMenuDefinition::AnnounceItem(const CallSite& site,
 
 void CommandButtonMenuDefinition::DestroyItems() {
     std::vector<OwnerPtr<IMenuItemDefinition>> items;
-    items.swap(m_opMenuItemDefinitions);
+    items.swap(m_menuItemDefinitions);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i] = nullptr;
     }

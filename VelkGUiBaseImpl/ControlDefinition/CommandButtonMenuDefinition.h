@@ -82,7 +82,7 @@ private:
     OwnerPtr<CommandControlDefinition> m_basicControlDefinition;
     std::wstring m_iconPath;
     bool m_isAutoChangeDisplayInformation;
-    std::vector<OwnerPtr<IMenuItemDefinition>> m_opMenuItemDefinitions;
+    std::vector<OwnerPtr<IMenuItemDefinition>> m_menuItemDefinitions;
 };
 
 }  // namespace velk
