@@ -614,29 +614,10 @@ TEST(ComboBoxDefinitionTest, AnItemIsStoredWholeOrNotAtAll) {
 
 // --- The combo box's row of the definition suite (the contract is at the top of its header).
 
-// A control handler answering through the suite's script.
-class ScriptedComboBoxHandler : public IComboBoxHandler {
-public:
-    explicit ScriptedComboBoxHandler(test::HandlerScript& script) : m_script(script) {}
-    ~ScriptedComboBoxHandler() override { m_script.Destroyed(); }
-
-    bool IsVisible() override { return m_script.IsVisible(); }
-    bool IsEnabled() override { return m_script.IsEnabled(); }
-    void Notify(ComboBoxEventArgs*) override { m_script.Notified(); }
-
-private:
-    test::HandlerScript& m_script;
-};
-
-class ComboBoxEventWatch : public test::EventWatch, public IComboBoxEventHandler {
-public:
-    void On(IComboBoxEventArgs*) override { Saw(); }
-};
-
 struct ComboBoxDefinitionTraits {
     using Definition = ComboBoxDefinition;
     using Handler = IComboBoxHandler;
-    using Observer = ComboBoxEventWatch;
+    using Observer = test::EventWatchOf<IComboBoxEventHandler, IComboBoxEventArgs>;
     static constexpr const char* kSetControlHandlerName =
         "velk::ComboBoxDefinition::SetControlHandler";
     static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlHandler为空";
@@ -654,7 +635,7 @@ struct ComboBoxDefinitionTraits {
     }
 
     static OwnerPtr<Handler> MakeHandler(test::HandlerScript& script) {
-        return OwnerPtr<Handler>(new ScriptedComboBoxHandler(script));
+        return OwnerPtr<Handler>(new test::ScriptedHandler<Handler, ComboBoxEventArgs>(script));
     }
 
     static void Watch(Definition& combo, Observer& observer) { combo.GetEvent()->Add(&observer); }

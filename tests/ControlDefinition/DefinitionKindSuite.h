@@ -132,6 +132,30 @@ private:
     std::function<void()> m_once;
 };
 
+// A single control's handler that answers through the script: `Args` is what the kind notifies
+// its handler with.
+template <class Handler, class Args>
+class ScriptedHandler : public Handler {
+public:
+    explicit ScriptedHandler(HandlerScript& script) : m_script(script) {}
+    ~ScriptedHandler() override { m_script.Destroyed(); }
+
+    bool IsVisible() override { return m_script.IsVisible(); }
+    bool IsEnabled() override { return m_script.IsEnabled(); }
+    void Notify(Args*) override { m_script.Notified(); }
+
+private:
+    HandlerScript& m_script;
+};
+
+// An observer of a kind's own event: `EventHandler` is its handler interface, `Args` what the
+// event hands its handlers.
+template <class EventHandler, class Args>
+class EventWatchOf : public EventWatch, public EventHandler {
+public:
+    void On(Args*) override { Saw(); }
+};
+
 // One operation of a kind that announces exactly one change record.
 template <class Definition>
 struct EmittingCall {
