@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlDefinition/DefinitionKindSuite.h"
 #include "Event/LineEditEvent.h"
 #include "Event/LineEditEventArgs.h"
 #include "Event/LineEditTextChangeFlag.h"
@@ -1033,6 +1034,120 @@ TEST(LineEditEventArgsTest, CopiesAndMovesCarryEveryFieldAndTheEventLink) {
     }
     EXPECT_EQ(copied.GetEvent(), nullptr);  // weak: the link reads null once the event is gone
 }
+
+// --- The line edit's row of the definition suite (the contract is at the top of its header).
+
+struct LineEditKindTraits {
+    using Definition = LineEditDefinition;
+    using Handler = ILineEditHandler;
+    using Observer = test::EventWatchOf<ILineEditEventHandler, ILineEditEventArgs>;
+    static constexpr const char* kSetControlHandlerName =
+        "velk::LineEditDefinition::SetControlHandler";
+    static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlState为空";
+    static constexpr bool kAsksEnabled = true;
+    static constexpr bool kHandlerOutlivesKind5 = true;  // only the validator goes before kind 5
+    static constexpr const wchar_t* kControlKey = L"";
+
+    // The text abc with b selected, and a validator that accepts every text.
+    static OwnerPtr<Definition> Make() {
+        OwnerPtr<LineEditDefinition> lineEdit(new LineEditDefinition(kId, kCaption, LEIT_Text));
+        lineEdit->SetText(L"abc");
+        lineEdit->SetSelection(1, 1);
+        auto* pValidator = new NumberValidator<double>();
+        pValidator->SetForcedInputAnswer(true);
+        lineEdit->SetValidator(OwnerPtr<ValidatorBase>(pValidator));
+        return lineEdit;
+    }
+
+    static OwnerPtr<Handler> MakeHandler(test::HandlerScript& script) {
+        return OwnerPtr<Handler>(new test::ScriptedHandler<Handler, LineEditEventArgs>(script));
+    }
+
+    static void Watch(Definition& lineEdit, Observer& observer) {
+        lineEdit.GetEvent()->Add(&observer);
+    }
+
+    static bool IsVisible(const Definition& lineEdit) { return lineEdit.IsVisible(); }
+    static bool IsEnabled(const Definition& lineEdit) { return lineEdit.IsEnabled(); }
+    static bool SetVisible(Definition& lineEdit, bool visible) {
+        return lineEdit.SetVisible(visible);
+    }
+    static bool SetEnabled(Definition& lineEdit, bool enabled) {
+        return lineEdit.SetEnabled(enabled);
+    }
+
+    static Change StateChanged() { return kState; }
+
+    static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
+        using L = LineEditDefinition;
+        return {
+            {"SetText", [](L& e) { return e.SetText(L"xy"); }, kStateWithId, true},
+            {"SetText with an empty text", [](L& e) { return e.SetText(L""); }, kStateWithId, true},
+            {"Clear",
+             [](L& e) {
+                 e.Clear();
+                 return true;
+             },
+             kStateWithId, false},
+            {"SelectAll",
+             [](L& e) {
+                 e.SelectAll();
+                 return true;
+             },
+             kStateWithId, false},
+            {"SetSelection(-1)",
+             [](L& e) {
+                 e.SetSelection(-1, 0);
+                 return true;
+             },
+             kStateWithId, false},
+            {"SetSelection(0, 2)",
+             [](L& e) {
+                 e.SetSelection(0, 2);
+                 return true;
+             },
+             kStateWithId, false},
+            {"SetIsEditing", [](L& e) { return e.SetIsEditing(true); }, kStateWithId, false},
+        };
+    }
+
+    static std::string Read(IControlDefinition& definition) {
+        auto* pLineEdit = dynamic_cast<LineEditDefinition*>(&definition);
+        if (pLineEdit == nullptr) {
+            return "not a line edit";
+        }
+        const ILineEditEvent* pEvent = pLineEdit->GetEvent();
+        return "id " + StringUtil::ToString(pLineEdit->GetId()) + " text " +
+               StringUtil::ToString(pLineEdit->GetText()) + " selection " +
+               std::to_string(pLineEdit->GetSelectionStart()) + " " +
+               StringUtil::ToString(pLineEdit->GetSelectedText()) + " editing " +
+               std::to_string(pLineEdit->IsEditing()) + " input " +
+               std::to_string(pLineEdit->GetInputType()) + " decimals " +
+               std::to_string(pLineEdit->GetDecimals()) + " validator " +
+               (pLineEdit->GetValidator() != nullptr ? "held" : "none") + " visible " +
+               std::to_string(pLineEdit->IsVisible()) + " enabled " +
+               std::to_string(pLineEdit->IsEnabled()) + " event " +
+               (pEvent != nullptr ? StringUtil::ToString(pEvent->GetName()) : "none") +
+               " change event " +
+               (pLineEdit->GetControlDefinitionChangeEvent() != nullptr ? "held" : "none");
+    }
+
+    // Built but for its text, selection and validator.
+    static std::string Kind4Read() {
+        return "id edit.Width text  selection -1  editing 0 input 0 decimals 3 validator none "
+               "visible 1 enabled 1 event LineEditEvent change event none";
+    }
+
+    // Everything but the validator and the change event still exists.
+    static std::string Kind5Read() {
+        return "id edit.Width text abc selection 1 b editing 0 input 0 decimals 3 validator none "
+               "visible 0 enabled 1 event LineEditEvent change event none";
+    }
+
+    static std::vector<std::wstring> Kind5Warnings() { return {}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(LineEdit, DefinitionKindSuite, LineEditKindTraits);
 
 }  // namespace
 }  // namespace velk
