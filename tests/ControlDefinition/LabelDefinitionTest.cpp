@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlDefinition/VisibilityOnlyKindTraits.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "support/ChangeRecorder.h"
 #include "support/FakeVisibilityHandler.h"
@@ -134,6 +135,40 @@ TEST(LabelDefinitionTest, AHandlerMayDestroyTheLabelDuringSetCaption) {
     EXPECT_FALSE(label);
     EXPECT_EQ(recorder.Kinds(), (std::vector<int>{6, 5}));
 }
+
+// --- The label's row of the definition suite (the contract is at the top of its header).
+
+struct LabelKindTraits : test::VisibilityOnlyKindTraits<LabelDefinition, ILabelHandler> {
+    static constexpr const char* kSetControlHandlerName =
+        "velk::LabelDefinition::SetControlHandler";
+    static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlHandler为空";
+    static constexpr bool kHandlerOutlivesKind5 = false;  // emptied before kind 5
+
+    static OwnerPtr<Definition> Make() { return MakeLabel(); }
+
+    static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
+        return {
+            {"SetCaption", [](LabelDefinition& l) { return l.SetCaption(L"忙"); }, Kind(6), false}};
+    }
+
+    static std::string Read(IControlDefinition& definition) {
+        auto* pLabel = dynamic_cast<LabelDefinition*>(&definition);
+        return pLabel != nullptr ? ReadControl(*pLabel) : "not a label";
+    }
+
+    static std::string Kind4Read() {
+        return "id label.Status caption 就绪 tooltip 状态 visible 1 enabled 1 change event none";
+    }
+
+    // The handler and the state holder are emptied: neutral answers.
+    static std::string Kind5Read() {
+        return "id  caption  tooltip  visible 0 enabled 0 change event none";
+    }
+
+    static std::vector<std::wstring> Kind5Warnings() { return {}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Label, DefinitionKindSuite, LabelKindTraits);
 
 }  // namespace
 }  // namespace velk
