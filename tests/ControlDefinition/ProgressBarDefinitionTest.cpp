@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlDefinition/VisibilityOnlyKindTraits.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "support/ChangeRecorder.h"
 #include "support/FakeVisibilityHandler.h"
@@ -165,6 +166,58 @@ TEST(ProgressBarDefinitionTest, AHandlerMayDestroyTheBarDuringAnAnnouncement) {
         EXPECT_EQ(recorder.Kinds(), (std::vector<int>{6, 5}));
     }
 }
+
+// --- The progress bar's row of the definition suite (the contract is at the top of its header).
+
+struct ProgressBarKindTraits
+    : test::VisibilityOnlyKindTraits<ProgressBarDefinition, IProgressBarHandler> {
+    static constexpr const char* kSetControlHandlerName =
+        "velk::ProgressBarDefinition::SetControlHandler";
+    static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlHandler为空";
+    static constexpr bool kHandlerOutlivesKind5 = true;  // declared before the change event
+
+    // At the value 70.
+    static OwnerPtr<Definition> Make() {
+        OwnerPtr<ProgressBarDefinition> bar = MakeBar();
+        bar->SetValue(70);
+        return bar;
+    }
+
+    static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
+        using B = ProgressBarDefinition;
+        return {
+            {"SetValue", [](B& b) { return b.SetValue(42); }, Kind(6), false},
+            {"SetTextVisible", [](B& b) { return b.SetTextVisible(false); }, Kind(6), false},
+            {"SetWidth", [](B& b) { return b.SetWidth(7); }, Kind(6), false},
+        };
+    }
+
+    static std::string Read(IControlDefinition& definition) {
+        auto* pBar = dynamic_cast<ProgressBarDefinition*>(&definition);
+        if (pBar == nullptr) {
+            return "not a progress bar";
+        }
+        return ReadControl(*pBar) + " value " + std::to_string(pBar->GetValue()) + " text " +
+               std::to_string(pBar->GetTextVisible()) + " width " +
+               std::to_string(pBar->GetWidth());
+    }
+
+    static std::string Kind4Read() {
+        return "id bar.Load caption 载入 tooltip 进度 visible 1 enabled 1 change event none value "
+               "0 "
+               "text 1 width 120";
+    }
+
+    // The handler and the state holder still exist.
+    static std::string Kind5Read() {
+        return "id bar.Load caption 载入 tooltip 进度 visible 0 enabled 1 change event none value "
+               "70 text 1 width 120";
+    }
+
+    static std::vector<std::wstring> Kind5Warnings() { return {}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(ProgressBar, DefinitionKindSuite, ProgressBarKindTraits);
 
 }  // namespace
 }  // namespace velk
