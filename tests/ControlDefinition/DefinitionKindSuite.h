@@ -32,7 +32,8 @@
 //                     announce
 //   EmittingCalls() -> std::vector<test::EmittingCall<Definition>>
 //                     the kind's own operations that each announce one record on Make's state;
-//                     the suite adds SetVisible, SetEnabled and SetControlHandler
+//                     the suite adds SetVisible, SetEnabled and SetControlHandler. A record that
+//                     carries a child made by the call names it through the row's `concerned`
 //   Read(IControlDefinition&) -> std::string
 //                     what a change handler learns of the definition through the kind's getters
 //   Kind4Read(), Kind5Read() -> std::string
@@ -166,6 +167,8 @@ struct EmittingCall {
     // Fires the kind's own event after the record, then notifies the control handler unless
     // it is blocked.
     bool firesOwnEvent = false;
+    // Finds, after the call, the definition the record carries (unset: the record's own).
+    const IControlDefinition* (*concerned)(Definition&) = nullptr;
 };
 
 // Hands every journal record to `log` while it lives.
@@ -374,8 +377,13 @@ TYPED_TEST_P(DefinitionKindSuite, EachEmittingOperationAnnouncesOneRecordWithIts
 
         EXPECT_TRUE(row.call(*definition));
 
-        EXPECT_EQ(recorder.changes, typename TestFixture::Changes{row.record});
-        EXPECT_EQ(test::JournalChanges(), typename TestFixture::Changes{row.record});
+        test::Change record = row.record;
+        if (row.concerned) {
+            record.pDefinition = row.concerned(*definition);
+            EXPECT_NE(record.pDefinition, nullptr);
+        }
+        EXPECT_EQ(recorder.changes, typename TestFixture::Changes{record});
+        EXPECT_EQ(test::JournalChanges(), typename TestFixture::Changes{record});
         EXPECT_EQ(seenOn, std::vector<const IEvent*>{pChangeEvent});
         ASSERT_EQ(JournalProvider::GetRecords().size(), 1u);
         EXPECT_EQ(JournalProvider::GetRecords()[0].pEvent, pChangeEvent);
