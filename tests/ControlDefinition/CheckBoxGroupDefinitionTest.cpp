@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ControlDefinition/CheckBoxDefinition.h"
+#include "ControlDefinition/DefinitionKindSuite.h"
 #include "Event/CheckBoxGroupEventArgs.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "VelkDevService/StringUtil.h"
@@ -120,6 +121,17 @@ private:
     Log& m_log;
 };
 
+// The box of that name, or null.
+const ICheckBoxDefinition* FindBox(const ICheckBoxGroupDefinition& group,
+                                   const std::wstring& name) {
+    for (const ICheckBoxDefinition* pBox : group.GetAllCheckBoxes()) {
+        if (pBox->GetId() == name) {
+            return pBox;
+        }
+    }
+    return nullptr;
+}
+
 // A group with a recorder on its change event and a logger on its group event. Everything that
 // listens is declared before the group, so it still listens when the group announces its end.
 class Harness {
@@ -159,14 +171,7 @@ public:
         return names;
     }
 
-    const ICheckBoxDefinition* Box(const std::wstring& name) const {
-        for (const ICheckBoxDefinition* pBox : group->GetAllCheckBoxes()) {
-            if (pBox->GetId() == name) {
-                return pBox;
-            }
-        }
-        return nullptr;
-    }
+    const ICheckBoxDefinition* Box(const std::wstring& name) const { return FindBox(*group, name); }
 
     Log log;
     test::ChangeRecorder recorder;
@@ -1061,6 +1066,125 @@ TEST(CheckBoxGroupDefinitionTest, AnAnswerThatDeletesTheBoxOrTheGroupChangesNoth
         }
     }
 }
+
+// --- The check-box group's row of the definition suite (the contract is at the top of its
+// header). The control is box a.
+
+// A control handler answering through the suite's script, asked by the box's name.
+class ScriptedCheckBoxGroupHandler : public ICheckBoxGroupHandler {
+public:
+    explicit ScriptedCheckBoxGroupHandler(test::HandlerScript& script) : m_script(script) {}
+    ~ScriptedCheckBoxGroupHandler() override { m_script.Destroyed(); }
+
+    bool IsVisible(const std::wstring& name) override { return m_script.IsVisible(name); }
+    bool IsEnabled(const std::wstring& name) override { return m_script.IsEnabled(name); }
+    void Notify(CheckBoxGroupEventArgs*) override { m_script.Notified(); }
+
+private:
+    test::HandlerScript& m_script;
+};
+
+struct CheckBoxGroupKindTraits {
+    using Definition = CheckBoxGroupDefinition;
+    using Handler = ICheckBoxGroupHandler;
+    using Observer = test::EventWatchOf<ICheckBoxGroupEventHandler, ICheckBoxGroupEventArgs>;
+    static constexpr const char* kSetControlHandlerName =
+        "velk::CheckBoxGroupDefinition::SetControlHandler";
+    static constexpr const wchar_t* kEmptyHandlerMessage = L"pControlHandler为空";
+    static constexpr bool kAsksEnabled = true;
+    static constexpr bool kHandlerOutlivesKind5 = false;  // every member goes before kind 5
+    static constexpr const wchar_t* kControlKey = L"a";
+
+    // The one box a, unchecked.
+    static OwnerPtr<Definition> Make() {
+        OwnerPtr<CheckBoxGroupDefinition> group(new CheckBoxGroupDefinition(kId, kCaption));
+        group->AddCheckBox(kControlKey, L"A", L"tip a", CS_Unchecked);
+        return group;
+    }
+
+    static OwnerPtr<Handler> MakeHandler(test::HandlerScript& script) {
+        return OwnerPtr<Handler>(new ScriptedCheckBoxGroupHandler(script));
+    }
+
+    static void Watch(Definition& group, Observer& observer) { group.GetEvent()->Add(&observer); }
+
+    static bool IsVisible(const Definition& group) {
+        const ICheckBoxDefinition* pBox = FindBox(group, kControlKey);
+        return pBox != nullptr && pBox->IsVisible();
+    }
+    static bool IsEnabled(const Definition& group) {
+        const ICheckBoxDefinition* pBox = FindBox(group, kControlKey);
+        return pBox != nullptr && pBox->IsEnabled();
+    }
+    static bool SetVisible(Definition& group, bool visible) {
+        return group.SetVisible(kControlKey, visible);
+    }
+    static bool SetEnabled(Definition& group, bool enabled) {
+        return group.SetEnabled(kControlKey, enabled);
+    }
+
+    static Change StateChanged() { return Kind(CDCT_StateChanged); }
+
+    static std::vector<test::EmittingCall<Definition>> EmittingCalls() {
+        using G = CheckBoxGroupDefinition;
+        constexpr int kNoIndex = ControlDefinitionChangeEventArgs::kNoIndex;
+        return {
+            {"AddCheckBox", [](G& g) { return g.AddCheckBox(L"d", L"D", L"", CS_Checked); },
+             Kind(0), false, [](G& g) -> const IControlDefinition* { return FindBox(g, L"d"); }},
+            {"InsertCheckBox",
+             [](G& g) { return g.InsertCheckBox(L"a", L"x", L"X", L"", CS_Checked); }, Kind(1, 0),
+             false, [](G& g) -> const IControlDefinition* { return FindBox(g, L"x"); }},
+            {"DeleteCheckBox", [](G& g) { return g.DeleteCheckBox(L"a"); }, Kind(2, 0), false},
+            {"DeleteAllCheckBoxes",
+             [](G& g) {
+                 g.DeleteAllCheckBoxes();
+                 return true;
+             },
+             Kind(3), false},
+            {"SetCheckState", [](G& g) { return g.SetCheckState(L"a", CS_Checked); },
+             Kind(6, kNoIndex, L"a"), true},
+        };
+    }
+
+    // The boxes with their states and answers, then box a asked for by name.
+    static std::string Read(IControlDefinition& definition) {
+        auto* pGroup = dynamic_cast<CheckBoxGroupDefinition*>(&definition);
+        if (pGroup == nullptr) {
+            return "not a check-box group";
+        }
+        std::string boxes;
+        for (const ICheckBoxDefinition* pBox : pGroup->GetAllCheckBoxes()) {
+            boxes += Text(pBox->GetId()) + ":" + std::to_string(pBox->GetCheckState()) + ":" +
+                     std::to_string(pBox->IsVisible()) + ":" + std::to_string(pBox->IsEnabled()) +
+                     ",";
+        }
+        bool found = false;
+        const CheckState state = pGroup->GetCheckState(kControlKey, &found);
+        const ICheckBoxGroupEvent* pEvent = pGroup->GetEvent();
+        return "id " + Text(pGroup->GetId()) + " caption " + Text(pGroup->GetCaption()) +
+               " boxes " + boxes + " visible " + std::to_string(pGroup->IsVisible()) + " enabled " +
+               std::to_string(pGroup->IsEnabled()) + " a " + std::to_string(state) + " found " +
+               std::to_string(found) + " event " +
+               (pEvent != nullptr ? Text(pEvent->GetName()) : "none") + " change event " +
+               (pGroup->GetControlDefinitionChangeEvent() != nullptr ? "held" : "none");
+    }
+
+    // The state holder is built, the group event not yet, no box added.
+    static std::string Kind4Read() {
+        return "id group.Options caption 选项 boxes  visible 0 enabled 1 a 0 found 0 event none "
+               "change event none";
+    }
+
+    // Every other member is gone: neutral answers.
+    static std::string Kind5Read() {
+        return "id  caption  boxes  visible 0 enabled 1 a 0 found 0 event none change event none";
+    }
+
+    // Box a is asked for by name and no longer found.
+    static std::vector<std::wstring> Kind5Warnings() { return {L"CheckBoxGroup内没有要找的名字"}; }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(CheckBoxGroup, DefinitionKindSuite, CheckBoxGroupKindTraits);
 
 }  // namespace
 }  // namespace velk
