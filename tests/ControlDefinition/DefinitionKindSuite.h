@@ -33,7 +33,8 @@
 //   EmittingCalls() -> std::vector<test::EmittingCall<Definition>>
 //                     the kind's own operations that each announce one record on Make's state;
 //                     the suite adds SetVisible, SetEnabled and SetControlHandler. A record that
-//                     carries a child made by the call names it through the row's `concerned`
+//                     carries a child made by the call names it through the row's `concerned`;
+//                     a call that needs more than Make's state gets it from the row's `prepare`
 //   Read(IControlDefinition&) -> std::string
 //                     what a change handler learns of the definition through the kind's getters
 //   Kind4Read(), Kind5Read() -> std::string
@@ -169,6 +170,8 @@ struct EmittingCall {
     bool firesOwnEvent = false;
     // Finds, after the call, the definition the record carries (unset: the record's own).
     const IControlDefinition* (*concerned)(Definition&) = nullptr;
+    // Runs on Make's definition before anything listens to it (unset: nothing).
+    void (*prepare)(Definition&) = nullptr;
 };
 
 // Hands every journal record to `log` while it lives.
@@ -229,6 +232,15 @@ protected:
              [&hiding](Definition& d) { return d.SetControlHandler(Kind::MakeHandler(hiding)); },
              Kind::StateChanged()});
         return rows;
+    }
+
+    // A definition from Make in the state the row's call needs.
+    static OwnerPtr<Definition> MakeFor(const test::EmittingCall<Definition>& row) {
+        OwnerPtr<Definition> definition = Kind::Make();
+        if (row.prepare != nullptr) {
+            row.prepare(*definition);
+        }
+        return definition;
     }
 
     // Forgets what the journal and the warnings received so far.
@@ -367,7 +379,7 @@ TYPED_TEST_P(DefinitionKindSuite, EachEmittingOperationAnnouncesOneRecordWithIts
         SCOPED_TRACE(row.name);
         std::vector<const IEvent*> seenOn;
         test::ChangeRecorder recorder;
-        OwnerPtr<typename Kind::Definition> definition = Kind::Make();
+        OwnerPtr<typename Kind::Definition> definition = TestFixture::MakeFor(row);
         recorder.Listen(definition->GetControlDefinitionChangeEvent());
         const IEvent* pChangeEvent = definition->GetControlDefinitionChangeEvent();
         recorder.onChange = [&seenOn](IControlDefinitionChangeEventArgs& args) {
@@ -409,7 +421,7 @@ TYPED_TEST_P(DefinitionKindSuite, TheJournalHearsFirstThenTheHandlersInTheOrderO
             observer.onSeen = [&order] { order.push_back("own event"); };
             test::ChangeRecorder first;
             test::ChangeRecorder second;
-            OwnerPtr<typename Kind::Definition> definition = Kind::Make();
+            OwnerPtr<typename Kind::Definition> definition = TestFixture::MakeFor(row);
             first.Listen(definition->GetControlDefinitionChangeEvent());
             second.Listen(definition->GetControlDefinitionChangeEvent());
             ASSERT_TRUE(definition->SetControlHandler(Kind::MakeHandler(control)));
@@ -458,7 +470,7 @@ TYPED_TEST_P(DefinitionKindSuite, AHandlerMayDestroyTheDefinitionDuringAnEmissio
             test::HandlerScript control;
             typename Kind::Observer observer;
             test::ChangeRecorder recorder;
-            OwnerPtr<typename Kind::Definition> definition = Kind::Make();
+            OwnerPtr<typename Kind::Definition> definition = TestFixture::MakeFor(row);
             recorder.Listen(definition->GetControlDefinitionChangeEvent());
             ASSERT_TRUE(definition->SetControlHandler(Kind::MakeHandler(control)));
             Kind::Watch(*definition, observer);
