@@ -124,12 +124,7 @@ private:
 // The box of that name, or null.
 const ICheckBoxDefinition* FindBox(const ICheckBoxGroupDefinition& group,
                                    const std::wstring& name) {
-    for (const ICheckBoxDefinition* pBox : group.GetAllCheckBoxes()) {
-        if (pBox->GetId() == name) {
-            return pBox;
-        }
-    }
-    return nullptr;
+    return test::FindChild(group.GetAllCheckBoxes(), name);
 }
 
 // A group with a recorder on its change event and a logger on its group event. Everything that
@@ -1070,20 +1065,6 @@ TEST(CheckBoxGroupDefinitionTest, AnAnswerThatDeletesTheBoxOrTheGroupChangesNoth
 // --- The check-box group's row of the definition suite (the contract is at the top of its
 // header). The control is box a.
 
-// A control handler answering through the suite's script, asked by the box's name.
-class ScriptedCheckBoxGroupHandler : public ICheckBoxGroupHandler {
-public:
-    explicit ScriptedCheckBoxGroupHandler(test::HandlerScript& script) : m_script(script) {}
-    ~ScriptedCheckBoxGroupHandler() override { m_script.Destroyed(); }
-
-    bool IsVisible(const std::wstring& name) override { return m_script.IsVisible(name); }
-    bool IsEnabled(const std::wstring& name) override { return m_script.IsEnabled(name); }
-    void Notify(CheckBoxGroupEventArgs*) override { m_script.Notified(); }
-
-private:
-    test::HandlerScript& m_script;
-};
-
 struct CheckBoxGroupKindTraits {
     using Definition = CheckBoxGroupDefinition;
     using Handler = ICheckBoxGroupHandler;
@@ -1103,7 +1084,8 @@ struct CheckBoxGroupKindTraits {
     }
 
     static OwnerPtr<Handler> MakeHandler(test::HandlerScript& script) {
-        return OwnerPtr<Handler>(new ScriptedCheckBoxGroupHandler(script));
+        return OwnerPtr<Handler>(
+            new test::ScriptedGroupHandler<Handler, CheckBoxGroupEventArgs>(script));
     }
 
     static void Watch(Definition& group, Observer& observer) { group.GetEvent()->Add(&observer); }

@@ -150,6 +150,33 @@ private:
     HandlerScript& m_script;
 };
 
+// A group's handler that answers through the script, asked by the child's identifier: `Args` is
+// what the group notifies its handler with.
+template <class Handler, class Args>
+class ScriptedGroupHandler : public Handler {
+public:
+    explicit ScriptedGroupHandler(HandlerScript& script) : m_script(script) {}
+    ~ScriptedGroupHandler() override { m_script.Destroyed(); }
+
+    bool IsVisible(const std::wstring& childId) override { return m_script.IsVisible(childId); }
+    bool IsEnabled(const std::wstring& childId) override { return m_script.IsEnabled(childId); }
+    void Notify(Args*) override { m_script.Notified(); }
+
+private:
+    HandlerScript& m_script;
+};
+
+// The child of that identifier among a group's children, or null.
+template <class Child>
+const Child* FindChild(const std::vector<const Child*>& children, const std::wstring& id) {
+    for (const Child* pChild : children) {
+        if (pChild->GetId() == id) {
+            return pChild;
+        }
+    }
+    return nullptr;
+}
+
 // An observer of a kind's own event: `EventHandler` is its handler interface, `Args` what the
 // event hands its handlers.
 template <class EventHandler, class Args>
