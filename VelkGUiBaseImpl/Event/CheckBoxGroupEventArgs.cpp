@@ -28,10 +28,6 @@ bool CheckBoxGroupEventArgs::IsChangeByUser() const {
     return m_isChangeByUser;
 }
 
-void CheckBoxGroupEventArgs::SetEvent(const IEvent* pEvent) {
-    m_pEvent = pEvent;
-}
-
 bool CheckBoxGroupEventArgs::SetChangeByUserFlag(bool changeByUser) {
     m_isChangeByUser = changeByUser;
     return true;

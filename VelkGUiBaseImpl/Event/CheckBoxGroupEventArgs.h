@@ -23,7 +23,7 @@ public:
     bool IsChangeByUser() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_pEvent = pEvent; }
     // Stores the flag; answers true.
     bool SetChangeByUserFlag(bool changeByUser);
 

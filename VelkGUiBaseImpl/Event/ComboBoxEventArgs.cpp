@@ -33,8 +33,4 @@ Any ComboBoxEventArgs::GetCurrentData() const {
     return m_currentData;
 }
 
-void ComboBoxEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 }  // namespace velk

@@ -23,7 +23,7 @@ public:
     Any GetCurrentData() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
 
 private:
     ComboBoxEventType m_type;

@@ -53,10 +53,6 @@ bool ControlDefinitionChangeEventArgs::IsChangeByUser() const {
     return ControlDefinitionChangeByUser::IsDefinitionChangeByUser(pSender->GetId());
 }
 
-void ControlDefinitionChangeEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 void ControlDefinitionChangeEventArgs::SetDefinition(IControlDefinition* pDefinition) {
     m_wpDefinition = pDefinition;
 }

@@ -29,7 +29,7 @@ public:
     // Asks about the definition that owns the emitting event, whatever the definition field says.
     bool IsChangeByUser() const override;
 
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
     void SetDefinition(IControlDefinition* pDefinition);
     void SetIndex(int index);
     void SetControlId(std::wstring controlId);

@@ -20,8 +20,4 @@ ControlDefinitionType ControlDefinitionLibraryEventArgs::GetDefinitionType() con
     return m_definitionType;
 }
 
-void ControlDefinitionLibraryEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 }  // namespace velk

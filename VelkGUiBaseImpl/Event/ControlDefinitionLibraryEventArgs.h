@@ -20,7 +20,7 @@ public:
     std::wstring GetDefinitionId() const override;
     ControlDefinitionType GetDefinitionType() const override;
 
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
 
 private:
     WeakPtr<const IEvent> m_wpEvent;

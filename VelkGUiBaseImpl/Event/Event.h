@@ -28,7 +28,7 @@ public:
         WeakReferenceable::operator=(other);
         if (&other != this) {
             m_name = other.m_name;
-            if (m_emitDepth == 0) {
+            if (m_pEmissions == nullptr) {
                 m_wpHandlers.clear();
             } else {
                 for (auto& entry : m_wpHandlers) {
@@ -41,7 +41,13 @@ public:
         return *this;
     }
 
-    ~Event() override = default;
+    // A walk still in progress (a callback is destroying the event) must stop without touching it.
+    ~Event() override {
+        for (Emission* pEmission = m_pEmissions; pEmission != nullptr;
+             pEmission = pEmission->pOuter) {
+            pEmission->eventDestroyed = true;
+        }
+    }
 
     std::wstring GetName() const override { return m_name; }
 
@@ -73,17 +79,17 @@ public:
     // Calls every live handler in the order of adding. Only the outermost of nested emissions
     // unlinks blank and dead entries, so no walk ever stands on a freed entry; a callback that
     // destroys the event ends the walk without touching the event again. A handler's exception
-    // passes through and leaves the event as consistent as a normal return.
+    // passes through and leaves the event as consistent as a normal return. The emission keeps
+    // its record on its own stack: it makes no call but the handlers'.
     void Emit(TArgs* pArgs) {
         if (pArgs != nullptr) {
             pArgs->SetEvent(this);
         }
-        const WeakPtr<const WeakReferenceable> self(this);
-        const DepthGuard depth(*this, self);
+        const EmissionScope emission(*this);
         for (auto it = m_wpHandlers.begin(); it != m_wpHandlers.end();) {
             THandler* pHandler = it->Get();
             if (pHandler == nullptr) {
-                if (m_emitDepth == 1) {
+                if (emission.IsOutermost()) {
                     it = m_wpHandlers.erase(it);
                 } else {
                     ++it;
@@ -91,7 +97,7 @@ public:
                 continue;
             }
             pHandler->On(pArgs);
-            if (self.Get() == nullptr) {
+            if (emission.EventDestroyed()) {
                 return;
             }
             ++it;
@@ -103,27 +109,36 @@ public:
 private:
     using HandlerList = std::list<WeakPtr<THandler>>;
 
-    class DepthGuard {
+    // An emission in progress; the innermost is the event's, each links the one it is nested in.
+    struct Emission {
+        Emission* pOuter;
+        bool eventDestroyed;  // set by the event's destructor
+    };
+
+    // Enters an emission's record for the length of the walk, an exception's way out included.
+    class EmissionScope {
     public:
-        DepthGuard(Event& event, const WeakPtr<const WeakReferenceable>& self)
-            : m_event(event), m_self(self) {
-            ++m_event.m_emitDepth;
+        explicit EmissionScope(Event& event) : m_event(event), m_record{event.m_pEmissions, false} {
+            m_event.m_pEmissions = &m_record;
         }
-        DepthGuard(const DepthGuard&) = delete;
-        DepthGuard& operator=(const DepthGuard&) = delete;
-        ~DepthGuard() {
-            if (m_self.Get() != nullptr) {  // also on a handler's exception
-                --m_event.m_emitDepth;
+        EmissionScope(const EmissionScope&) = delete;
+        EmissionScope& operator=(const EmissionScope&) = delete;
+        ~EmissionScope() {
+            if (!m_record.eventDestroyed) {
+                m_event.m_pEmissions = m_record.pOuter;
             }
         }
 
+        bool IsOutermost() const { return m_record.pOuter == nullptr; }
+        bool EventDestroyed() const { return m_record.eventDestroyed; }
+
     private:
         Event& m_event;
-        const WeakPtr<const WeakReferenceable>& m_self;
+        Emission m_record;
     };
 
-    // The emission's own weak link and the arguments' link to the event share this proxy; made
-    // here, so that no emission allocates.
+    // The arguments' link to the event needs the event's proxy: made here, so that no emission
+    // allocates.
     void PrepareProxy() const { const WeakPtr<const WeakReferenceable> link(this); }
 
     typename HandlerList::iterator Find(THandler* pHandler) {
@@ -144,7 +159,7 @@ private:
     std::wstring m_name;
     TSender* m_pSender;
     HandlerList m_wpHandlers;
-    int m_emitDepth = 0;  // emissions in progress
+    Emission* m_pEmissions = nullptr;  // the innermost emission in progress, on its stack
 };
 
 }  // namespace velk

@@ -38,8 +38,4 @@ IGalleryItemDefinition* GalleryEventArgs::GetCurrentItem() const {
     return pGallery->GetItem(m_index);
 }
 
-void GalleryEventArgs::SetEvent(const IEvent* pEvent) {
-    m_pEvent = pEvent;
-}
-
 }  // namespace velk

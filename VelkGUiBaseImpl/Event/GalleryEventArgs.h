@@ -19,7 +19,7 @@ public:
     IGalleryItemDefinition* GetCurrentItem() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_pEvent = pEvent; }
 
 private:
     GalleryEventType m_type;

@@ -70,10 +70,6 @@ std::wstring LineEditEventArgs::GetControlId() const {
     return m_controlId;
 }
 
-void LineEditEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 bool LineEditEventArgs::SetTextChangeByUserFlag(bool byUser) {
     m_isTextChangeByUser = byUser;
     return true;

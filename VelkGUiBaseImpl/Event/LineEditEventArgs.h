@@ -26,7 +26,7 @@ public:
     std::wstring GetControlId() const override;
 
     // Set by the emitting event; null empties the link.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
     // Always true.
     bool SetTextChangeByUserFlag(bool byUser);
 

@@ -24,8 +24,4 @@ UiEditModeEventType UiEditModeEventArgs::GetType() const {
     return m_type;
 }
 
-void UiEditModeEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 }  // namespace velk

@@ -19,7 +19,7 @@ public:
     UiEditModeEventType GetType() const override;
 
     // Null empties the link.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
 
 private:
     UiEditModeEventType m_type;

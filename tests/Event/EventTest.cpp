@@ -392,6 +392,22 @@ TEST(Event, EmissionAllocatesNothing) {
     EXPECT_EQ(f.log, (CallLog{L"A", L"A"}));
 }
 
+// An emission keeps no weak link of its own: with arguments already linked to the event, it makes
+// no call into the weak-link proxies.
+TEST(Event, EmissionTakesNoWeakLinkOfItsOwn) {
+    EventFixture f;
+    ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
+    f.event->Emit(&args);
+    f.log.clear();
+
+    const long refs = WeakReferenceable::Proxy::GetTotalRefCalls();
+    const long unRefs = WeakReferenceable::Proxy::GetTotalUnRefCalls();
+    f.event->Emit(&args);
+    EXPECT_EQ(WeakReferenceable::Proxy::GetTotalRefCalls() - refs, 0);
+    EXPECT_EQ(WeakReferenceable::Proxy::GetTotalUnRefCalls() - unRefs, 0);
+    EXPECT_EQ(f.log, (CallLog{L"A", L"B", L"C"}));
+}
+
 class SenderStub : public IControlDefinition {
 public:
     std::wstring GetId() const override { return L"stub"; }
