@@ -1,5 +1,7 @@
 #include "Event/ComboBoxEventArgs.h"
 
+#include <utility>
+
 namespace velk {
 
 ComboBoxEventArgs::ComboBoxEventArgs(ComboBoxEventType type, const std::wstring& controlId,
@@ -8,6 +10,14 @@ ComboBoxEventArgs::ComboBoxEventArgs(ComboBoxEventType type, const std::wstring&
     : m_type(type),
       m_controlId(controlId),
       m_currentText(currentText),
+      m_currentIndex(currentIndex),
+      m_currentData(currentData) {}
+
+ComboBoxEventArgs::ComboBoxEventArgs(ComboBoxEventType type, std::wstring&& controlId,
+                                     std::wstring&& currentText, int currentIndex, Any currentData)
+    : m_type(type),
+      m_controlId(std::move(controlId)),
+      m_currentText(std::move(currentText)),
       m_currentIndex(currentIndex),
       m_currentData(currentData) {}
 

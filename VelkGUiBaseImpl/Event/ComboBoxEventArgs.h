@@ -14,6 +14,9 @@ class ComboBoxEventArgs : public IComboBoxEventArgs {
 public:
     ComboBoxEventArgs(ComboBoxEventType type, const std::wstring& controlId,
                       const std::wstring& currentText, int currentIndex, Any currentData);
+    // Takes over strings the caller built for these arguments alone, without copying them again.
+    ComboBoxEventArgs(ComboBoxEventType type, std::wstring&& controlId, std::wstring&& currentText,
+                      int currentIndex, Any currentData);
     ~ComboBoxEventArgs() override;
 
     const IEvent* GetEvent() const override;

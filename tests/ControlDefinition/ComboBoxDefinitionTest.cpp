@@ -22,6 +22,7 @@
 #include "interface/IComboBoxEventHandler.h"
 #include "interface/IComboBoxHandler.h"
 #include "interface/IControlDefinitionChangeEvent.h"
+#include "support/AllocationCounter.h"
 #include "support/ChangeRecorder.h"
 #include "support/WarningLog.h"
 
@@ -578,6 +579,20 @@ struct FailingCopyCase {
     Items items;
     Data data;
 };
+
+// Each string the selection change hands on is made once: the record's identifier, and the
+// identifier and current text of the combo box event's arguments. Nothing else allocates while
+// the journal declines its records and nobody listens.
+TEST(ComboBoxDefinitionTest, SetCurrentIndexCopiesEachStringOnce) {
+    OwnerPtr<ComboBoxDefinition> combo(new ComboBoxDefinition(L"combo.FontSize", kCaption));
+    combo->AddItem(L"Twelve points");
+    combo->AddItem(L"Fourteen points");
+    JournalProvider::SetCreateFails(true);
+
+    const test::AllocationCounter counter;
+    EXPECT_TRUE(combo->SetCurrentIndex(1));
+    EXPECT_EQ(counter.NewCount(), 3u);
+}
 
 // A failure while the data is stored takes the text back out: the lists stay parallel and the
 // combo box goes on working without any "数据有误".
