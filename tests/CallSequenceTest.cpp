@@ -1,0 +1,994 @@
+// Seeded random sequences of public calls on combo boxes, the definition library, references and
+// the UI edit-mode manager, with handlers that re-enter: they add and delete handlers, destroy
+// other handlers, delete the emitting definition, call its setters and throw. After each step the
+// state is checked against a simple model where the step's effect is determined (no handler
+// acted), and a few invariants are checked after every step.
+//
+// A failure names its seed; VELK_CALL_SEQUENCE_SEED=<seed> replays that one alone, and
+// VELK_CALL_SEQUENCE_SEEDS=<count> runs the seeds 1 to count instead of the default set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ControlDefinition/ComboBoxDefinition.h"
+#include "ControlDefinition/ComboBoxDefinitionReference.h"
+#include "ControlDefinition/ControlDefinitionLibrary.h"
+#include "Event/UiEditModeEvent.h"
+#include "UiEditModeManager.h"
+#include "UiEventManager.h"
+#include "VelkGUiBaseInterface/RecordingUiEditMode.h"
+#include "VelkJournalInterface/JournalProvider.h"
+#include "VelkModelInterface/EditModeProvider.h"
+#include "VelkModelInterface/IEditMode.h"
+#include "VelkUiViewInterface/IUiDocument.h"
+#include "interface/IComboBoxEvent.h"
+#include "interface/IComboBoxEventArgs.h"
+#include "interface/IComboBoxEventHandler.h"
+#include "interface/IControlDefinitionChangeEvent.h"
+#include "interface/IControlDefinitionChangeEventArgs.h"
+#include "interface/IControlDefinitionChangeEventHandler.h"
+#include "interface/IControlDefinitionLibraryEvent.h"
+#include "interface/IControlDefinitionLibraryEventArgs.h"
+#include "interface/IControlDefinitionLibraryEventHandler.h"
+#include "interface/IUiEditModeEvent.h"
+#include "interface/IUiEditModeEventArgs.h"
+#include "interface/IUiEditModeEventHandler.h"
+#include "interface/OwnerPtr.h"
+#include "interface/WeakPtr.h"
+#include "support/WarningLog.h"
+
+namespace velk {
+namespace {
+
+constexpr int kStepsPerSeed = 200;
+constexpr int kDefaultSeeds = 64;
+constexpr int kProbesPerEvent = 4;
+constexpr int kIds = 6;  // identifiers combo0 to combo5, so that some additions collide
+
+class HandlerThrew : public std::runtime_error {
+public:
+    HandlerThrew() : std::runtime_error("a handler threw") {}
+};
+
+class World;
+
+// A handler that counts its calls and, when armed, runs one action on its next call.
+template <class Handler, class Args>
+class Probe : public Handler {
+public:
+    using Action = std::function<void(Args*)>;
+
+    void On(Args* pArgs) override {
+        ++calls;
+        if (armed) {
+            Action action = std::move(armed);
+            armed = nullptr;
+            action(pArgs);  // may destroy other probes, never this one
+        }
+    }
+
+    int calls = 0;
+    Action armed;
+};
+
+using ChangeProbe = Probe<IControlDefinitionChangeEventHandler, IControlDefinitionChangeEventArgs>;
+using SelectionProbe = Probe<IComboBoxEventHandler, IComboBoxEventArgs>;
+using LibraryProbe =
+    Probe<IControlDefinitionLibraryEventHandler, IControlDefinitionLibraryEventArgs>;
+using ModeProbe = Probe<IUiEditModeEventHandler, IUiEditModeEventArgs>;
+
+// Which probes of one pool an event holds live entries of, and its entry count while known.
+struct EventModel {
+    std::set<int> registered;
+    int fixedEntries = 0;  // the journal handler of a change event
+    bool exact = true;     // false: handlers of other owners may hold entries too
+    bool countKnown = true;
+    int count = 0;
+};
+
+// One pool of probes of a kind; a slot is empty after its probe was destroyed.
+template <class P>
+struct Pool {
+    Pool() {
+        for (int i = 0; i < kProbesPerEvent; ++i) {
+            probes.push_back(std::make_unique<P>());
+        }
+    }
+    std::vector<std::unique_ptr<P>> probes;
+};
+
+struct DefinitionModel {
+    std::wstring id;
+    WeakPtr<ComboBoxDefinition> wpDefinition;
+    const IEvent* pChangeEvent = nullptr;  // an address only, to attribute journal records
+    std::vector<std::wstring> items;
+    int currentIndex = 0;
+    EventModel change{{}, 1, true, true, 1};
+    EventModel selection;
+};
+
+struct ReferenceModel {
+    OwnerPtr<ComboBoxDefinitionReference> opReference;
+    WeakPtr<ComboBoxDefinition> wpTarget;
+};
+
+class FakeDocument : public IDocument {};
+
+class FakeUiDocument : public IUiDocument {
+public:
+    FakeUiDocument(int id, IDocument* pDocument) : m_id(id), m_pDocument(pDocument) {}
+    int GetId() const override { return m_id; }
+    IDocument* GetDbDocument() const override { return m_pDocument; }
+
+private:
+    int m_id;
+    IDocument* m_pDocument;
+};
+
+class FakeEditMode : public IEditMode {
+public:
+    explicit FakeEditMode(std::wstring type) : m_type(std::move(type)) {}
+    std::wstring GetEditModeType() override { return m_type; }
+
+private:
+    std::wstring m_type;
+};
+
+// The UI edit mode the manager keeps, as the model sees it.
+struct KeptMode {
+    int document = -1;  // -1: none
+    int type = -1;
+};
+
+class World {
+public:
+    explicit World(unsigned seed)
+        : m_random(seed), m_opLibrary(std::make_unique<ControlDefinitionLibrary>()) {
+        m_opLibrary->GetEvent();
+        m_modeEvent.exact = false;  // the UI event manager's event outlives this world
+        for (int i = 0; i < 2; ++i) {
+            m_uiDocuments.push_back(std::make_unique<FakeUiDocument>(i + 1, &m_documents[i]));
+        }
+    }
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    ~World() {
+        DisarmAll();
+        for (auto& probe : m_modeProbes.probes) {
+            if (probe) {
+                UiEventManager::GetInstance()->GetUiEditModeEvent()->Delete(probe.get());
+            }
+        }
+        m_references.clear();
+        m_opLibrary.reset();
+        m_manager.ClearUiEditModes();
+        EditModeProvider::Reset();
+    }
+
+    void Step() {
+        m_disturbed = false;
+        m_expected.clear();
+        m_expectedSelections = 0;
+        m_expectedLibraryEmissions = 0;
+        m_expectedModeEmissions = 0;
+        m_expectedChangeEmissions.clear();
+        m_selectionModel = nullptr;
+        m_departed.clear();
+        JournalProvider::ClearRecords();
+        RecordingUiEditMode::ClearCallLog();
+        m_warnings.Clear();
+        const std::vector<int> callsBefore = AllCalls();
+
+        MaybeArm();
+        try {
+            RunOperation(Pick(19));
+        } catch (const HandlerThrew&) {
+            m_disturbed = true;
+        }
+
+        if (m_disturbed) {
+            Resynchronise();
+        } else {
+            CheckDeterminedEffects(callsBefore);
+        }
+        CheckInvariants();
+    }
+
+    std::string m_lastOperation;
+
+private:
+    // ----- random choices
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+
+    DefinitionModel* PickDefinition() {
+        if (m_definitions.empty()) {
+            return nullptr;
+        }
+        return &m_definitions[static_cast<std::size_t>(
+            Pick(static_cast<int>(m_definitions.size())))];
+    }
+
+    // ----- operations
+
+    void RunOperation(int operation) {
+        switch (operation) {
+            case 0:
+            case 1:
+                return AddDefinition();
+            case 2:
+                return DeleteDefinition();
+            case 3:
+                return MakeReference();
+            case 4:
+                return DropReference();
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+                return ChangeComboBox();
+            case 10:
+            case 17:
+            case 18:
+                return AddOrDeleteProbe();
+            case 11:
+                return DestroyOrRenewProbe();
+            case 12:
+                return SetTopEditMode();
+            case 13:
+            case 14:
+                return Synchronise();
+            case 15:
+                return ClearModes();
+            default:
+                return ChangeThroughReference();
+        }
+    }
+
+    void AddDefinition() {
+        const std::wstring id = L"combo" + std::to_wstring(Pick(kIds));
+        m_lastOperation = "AddControlDefinition";
+        auto* pComboBox = new ComboBoxDefinition(id, L"caption");
+        const WeakPtr<ComboBoxDefinition> wpComboBox(pComboBox);
+        const IEvent* pChangeEvent = pComboBox->GetControlDefinitionChangeEvent();
+        const bool taken = FindModel(id) != nullptr;
+        ExpectRecord(pChangeEvent, 4);
+        if (taken) {
+            ExpectRecord(pChangeEvent, 5);
+        }
+        const bool added =
+            m_opLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pComboBox));
+        if (m_disturbed) {
+            return;
+        }
+        EXPECT_EQ(added, !taken);
+        if (added) {
+            DefinitionModel model;
+            model.id = id;
+            model.wpDefinition = wpComboBox;
+            model.pChangeEvent = pChangeEvent;
+            m_definitions.push_back(std::move(model));
+        } else {
+            EXPECT_EQ(wpComboBox.Get(), nullptr) << "a refused definition is destroyed";
+        }
+    }
+
+    void DeleteDefinition() {
+        DefinitionModel* pModel = PickDefinition();
+        const std::wstring id =
+            pModel != nullptr && Chance(85) ? pModel->id : L"combo" + std::to_wstring(Pick(kIds));
+        pModel = FindModel(id);
+        m_lastOperation = "DeleteControlDefinition";
+        if (pModel != nullptr) {
+            ExpectRecord(pModel->pChangeEvent, 5);
+            m_expectedLibraryEmissions = 1;
+        }
+        const bool deleted = m_opLibrary->DeleteControlDefinition(id);
+        if (m_disturbed) {
+            return;
+        }
+        EXPECT_EQ(deleted, pModel != nullptr);
+        if (pModel != nullptr) {
+            EXPECT_EQ(pModel->wpDefinition.Get(), nullptr);
+            ForgetModel(id);
+        }
+    }
+
+    void MakeReference() {
+        m_lastOperation = "make a reference";
+        DefinitionModel* pModel = PickDefinition();
+        if (pModel == nullptr || m_references.size() >= 8) {
+            return;
+        }
+        ReferenceModel reference;
+        reference.opReference = OwnerPtr<ComboBoxDefinitionReference>(
+            new ComboBoxDefinitionReference(pModel->wpDefinition.Get()));
+        reference.wpTarget = pModel->wpDefinition;
+        m_references.push_back(std::move(reference));
+    }
+
+    void DropReference() {
+        m_lastOperation = "drop a reference";
+        if (!m_references.empty()) {
+            m_references.erase(m_references.begin() + Pick(static_cast<int>(m_references.size())));
+        }
+    }
+
+    // One setter of a registered combo box, straight on the definition the library answers.
+    void ChangeComboBox() {
+        DefinitionModel* pModel = PickDefinition();
+        if (pModel == nullptr) {
+            m_lastOperation = "no combo box to change";
+            return;
+        }
+        IControlDefinition* pFound = m_opLibrary->GetControlDefinition(pModel->id);
+        ASSERT_EQ(pFound, pModel->wpDefinition.Get());
+        Change(*pModel, static_cast<ComboBoxDefinition&>(*pFound));
+    }
+
+    // The same through a reference, which may be orphaned and then changes nothing.
+    void ChangeThroughReference() {
+        if (m_references.empty()) {
+            return ChangeComboBox();
+        }
+        ReferenceModel& reference =
+            m_references[static_cast<std::size_t>(Pick(static_cast<int>(m_references.size())))];
+        DefinitionModel* pModel = nullptr;
+        for (DefinitionModel& model : m_definitions) {
+            if (model.wpDefinition.Get() != nullptr &&
+                model.wpDefinition.Get() == reference.wpTarget.Get()) {
+                pModel = &model;
+            }
+        }
+        if (pModel == nullptr) {
+            DefinitionModel orphan;
+            orphan.currentIndex = -1;
+            const bool wasLive = reference.wpTarget.Get() != nullptr;
+            Change(orphan, *reference.opReference, true);
+            EXPECT_FALSE(wasLive) << "a live target is registered";
+            return;
+        }
+        Change(*pModel, *reference.opReference);
+    }
+
+    void Change(DefinitionModel& model, IComboBoxDefinition& comboBox, bool orphaned = false) {
+        const int count = static_cast<int>(model.items.size());
+        const int index = Pick(count + 3) - 1;  // -1 to count + 1
+        bool expected = !orphaned;
+        int kind = -1;
+        bool result = false;
+        switch (Pick(7)) {
+            case 0: {
+                m_lastOperation = "AddItem";
+                const std::wstring text = L"item" + std::to_wstring(Pick(100));
+                if (!orphaned) {
+                    model.items.push_back(text);
+                    kind = 0;
+                }
+                result = comboBox.AddItem(text);
+                break;
+            }
+            case 1: {
+                m_lastOperation = "InsertItem " + std::to_string(index);
+                const std::wstring text = L"inserted" + std::to_wstring(Pick(100));
+                expected = !orphaned && index >= 0 && index < count;
+                if (expected) {
+                    model.items.insert(model.items.begin() + index, text);
+                    kind = 1;
+                }
+                result = comboBox.InsertItem(index, text);
+                break;
+            }
+            case 2:
+                m_lastOperation = "DeleteItem " + std::to_string(index);
+                expected = !orphaned && index >= 0 && index < count;
+                if (expected) {
+                    model.items.erase(model.items.begin() + index);
+                    kind = 2;
+                }
+                result = comboBox.DeleteItem(index);
+                break;
+            case 3:
+                m_lastOperation = "DeleteAllItems";
+                if (!orphaned) {
+                    model.items.clear();
+                    model.currentIndex = -1;
+                    kind = 3;
+                }
+                result = comboBox.DeleteAllItems();
+                break;
+            case 4:
+            case 5:
+                m_lastOperation = "SetCurrentIndex " + std::to_string(index);
+                expected = !orphaned && index < count;
+                if (expected && index != model.currentIndex) {
+                    model.currentIndex = index;
+                    kind = 6;
+                    m_expectedSelections = 1;
+                    m_selectionModel = &model;
+                }
+                result = comboBox.SetCurrentIndex(index);
+                break;
+            default:
+                m_lastOperation = "SetVisible";
+                if (!orphaned) {
+                    kind = 6;
+                }
+                result = comboBox.SetVisible(Chance(50));
+                break;
+        }
+        if (kind >= 0) {
+            ExpectRecord(model.pChangeEvent, kind);
+        }
+        if (!m_disturbed) {
+            EXPECT_EQ(result, expected) << m_lastOperation;
+        }
+    }
+
+    void AddOrDeleteProbe() {
+        m_lastOperation = "add or delete a handler";
+        const int slot = Pick(kProbesPerEvent);
+        const bool add = Chance(75);
+        switch (Pick(3)) {
+            case 0:
+                if (DefinitionModel* pModel = PickDefinition()) {
+                    AddOrDelete(m_changeProbes, slot, add,
+                                static_cast<IControlDefinitionChangeEvent*>(
+                                    pModel->wpDefinition->GetControlDefinitionChangeEvent()),
+                                pModel->change);
+                }
+                break;
+            case 1:
+                if (DefinitionModel* pModel = PickDefinition()) {
+                    AddOrDelete(m_selectionProbes, slot, add, pModel->wpDefinition->GetEvent(),
+                                pModel->selection);
+                }
+                break;
+            default:
+                if (Chance(50)) {
+                    AddOrDelete(m_libraryProbes, slot, add, m_opLibrary->GetEvent(),
+                                m_libraryEvent);
+                } else {
+                    AddOrDelete(m_modeProbes, slot, add,
+                                UiEventManager::GetInstance()->GetUiEditModeEvent(), m_modeEvent);
+                }
+                break;
+        }
+    }
+
+    template <class P, class E>
+    void AddOrDelete(Pool<P>& pool, int slot, bool add, E* pEvent, EventModel& model) {
+        P* pProbe = pool.probes[static_cast<std::size_t>(slot)].get();
+        if (pProbe == nullptr || pEvent == nullptr) {
+            return;
+        }
+        const bool wasRegistered = model.registered.count(slot) != 0;
+        if (add) {
+            const bool added = pEvent->Add(pProbe);
+            EXPECT_EQ(added, !wasRegistered) << "Add";
+            if (added) {
+                model.registered.insert(slot);
+                ++model.count;
+            }
+        } else {
+            const bool deleted = pEvent->Delete(pProbe);
+            EXPECT_EQ(deleted, wasRegistered) << "Delete";
+            model.registered.erase(slot);
+        }
+    }
+
+    void DestroyOrRenewProbe() {
+        m_lastOperation = "destroy or renew a handler";
+        const int slot = Pick(kProbesPerEvent);
+        switch (Pick(4)) {
+            case 0:
+                return DestroyOrRenew(m_changeProbes, slot, [this](int s) {
+                    for (DefinitionModel& model : m_definitions) {
+                        model.change.registered.erase(s);
+                    }
+                });
+            case 1:
+                return DestroyOrRenew(m_selectionProbes, slot, [this](int s) {
+                    for (DefinitionModel& model : m_definitions) {
+                        model.selection.registered.erase(s);
+                    }
+                });
+            case 2:
+                return DestroyOrRenew(m_libraryProbes, slot,
+                                      [this](int s) { m_libraryEvent.registered.erase(s); });
+            default:
+                return DestroyOrRenew(m_modeProbes, slot,
+                                      [this](int s) { m_modeEvent.registered.erase(s); });
+        }
+    }
+
+    // A destroyed probe leaves dead entries behind; the slot is filled again by a new probe.
+    template <class P, class Forget>
+    void DestroyOrRenew(Pool<P>& pool, int slot, Forget&& forget) {
+        auto& probe = pool.probes[static_cast<std::size_t>(slot)];
+        if (probe) {
+            probe.reset();
+            forget(slot);
+        } else {
+            probe = std::make_unique<P>();
+        }
+    }
+
+    void SetTopEditMode() {
+        m_lastOperation = "set the top edit mode";
+        const int document = Pick(2);
+        const int type = Pick(3) - 1;
+        m_topTypes[document] = type;
+        EditModeProvider::SetTopActiveEditMode(
+            &m_documents[document],
+            type < 0 ? nullptr : &m_editModes[static_cast<std::size_t>(type)]);
+    }
+
+    void Synchronise() {
+        const int document = Pick(2);
+        m_lastOperation = "SyncUiEditMode " + std::to_string(document);
+        const int top = m_topTypes[document];
+        bool expected = false;
+        KeptMode next = m_kept;
+        if (m_kept.document != document) {
+            if (top >= 0) {
+                next = {document, top};
+                expected = true;
+            }
+        } else if (top < 0) {
+            next = {};
+            expected = true;
+        } else if (top != m_kept.type) {
+            next.type = top;
+            expected = true;
+        }
+        m_expectedModeEmissions = expected ? 1 : 0;
+        m_kept = next;  // the change stands even when a handler of its announcement throws
+        const bool result = m_manager.SyncUiEditMode(m_uiDocuments[document].get());
+        if (!m_disturbed) {
+            EXPECT_EQ(result, expected) << m_lastOperation;
+        }
+    }
+
+    void ClearModes() {
+        if (Chance(50)) {
+            m_lastOperation = "ClearUiEditModes";
+            m_manager.ClearUiEditModes();
+            m_kept = {};
+            return;
+        }
+        const int document = Pick(2);
+        m_lastOperation = "ClearUiEditMode " + std::to_string(document);
+        m_manager.ClearUiEditMode(m_uiDocuments[document].get());
+        if (m_kept.document == document) {
+            m_kept = {};
+        }
+    }
+
+    // ----- re-entrant handlers
+
+    void MaybeArm() {
+        if (!Chance(60)) {
+            return;
+        }
+        const int slot = Pick(kProbesPerEvent);
+        switch (Pick(4)) {
+            case 0:
+                if (auto& probe = m_changeProbes.probes[static_cast<std::size_t>(slot)]) {
+                    probe->armed = [this, slot](IControlDefinitionChangeEventArgs* pArgs) {
+                        OnChange(slot, pArgs);
+                    };
+                }
+                break;
+            case 1:
+                if (auto& probe = m_selectionProbes.probes[static_cast<std::size_t>(slot)]) {
+                    probe->armed = [this, slot](IComboBoxEventArgs* pArgs) {
+                        OnSelection(slot, pArgs);
+                    };
+                }
+                break;
+            case 2:
+                if (auto& probe = m_libraryProbes.probes[static_cast<std::size_t>(slot)]) {
+                    probe->armed = [this](IControlDefinitionLibraryEventArgs* pArgs) {
+                        OnLibrary(pArgs);
+                    };
+                }
+                break;
+            default:
+                if (auto& probe = m_modeProbes.probes[static_cast<std::size_t>(slot)]) {
+                    probe->armed = [this](IUiEditModeEventArgs*) { OnMode(); };
+                }
+                break;
+        }
+    }
+
+    void DisarmAll() {
+        auto disarm = [](auto& pool) {
+            for (auto& probe : pool.probes) {
+                if (probe) {
+                    probe->armed = nullptr;
+                }
+            }
+        };
+        disarm(m_changeProbes);
+        disarm(m_selectionProbes);
+        disarm(m_libraryProbes);
+        disarm(m_modeProbes);
+    }
+
+    // What an armed handler of a definition's event does to that definition or its events.
+    void ReenterDefinition(IComboBoxDefinition* pSender, int self, bool onChangeEvent) {
+        DefinitionModel* pModel = nullptr;
+        for (DefinitionModel& model : m_definitions) {
+            if (model.wpDefinition.Get() != nullptr && model.wpDefinition.Get() == pSender) {
+                pModel = &model;
+            }
+        }
+        if (pModel == nullptr) {
+            return;
+        }
+        const int other = (self + 1 + Pick(kProbesPerEvent - 1)) % kProbesPerEvent;
+        switch (Pick(6)) {
+            case 0:
+                if (onChangeEvent) {
+                    AddOrDelete(m_changeProbes, other, Chance(50),
+                                static_cast<IControlDefinitionChangeEvent*>(
+                                    pModel->wpDefinition->GetControlDefinitionChangeEvent()),
+                                pModel->change);
+                } else {
+                    AddOrDelete(m_selectionProbes, other, Chance(50),
+                                pModel->wpDefinition->GetEvent(), pModel->selection);
+                }
+                break;
+            case 1:
+                if (onChangeEvent) {
+                    DestroyOrRenew(m_changeProbes, other, [this](int s) {
+                        for (DefinitionModel& model : m_definitions) {
+                            model.change.registered.erase(s);
+                        }
+                    });
+                } else {
+                    DestroyOrRenew(m_selectionProbes, other, [this](int s) {
+                        for (DefinitionModel& model : m_definitions) {
+                            model.selection.registered.erase(s);
+                        }
+                    });
+                }
+                break;
+            case 2:
+                m_opLibrary->DeleteControlDefinition(pModel->id);
+                break;
+            case 3:
+                pSender->SetCurrentIndex(Pick(3) - 1);
+                break;
+            case 4:
+                pSender->AddItem(L"re-entered");
+                break;
+            default:
+                throw HandlerThrew();
+        }
+    }
+
+    void OnChange(int self, IControlDefinitionChangeEventArgs* pArgs) {
+        m_disturbed = true;
+        // Creation and destruction are announced from a constructor and a destructor: nothing
+        // may be thrown there, and the definition is not to be changed.
+        if (pArgs == nullptr || pArgs->GetType() == CDCT_EventCreated ||
+            pArgs->GetType() == CDCT_EventDestroyed) {
+            return;
+        }
+        auto* pEvent = dynamic_cast<const IControlDefinitionChangeEvent*>(pArgs->GetEvent());
+        ASSERT_NE(pEvent, nullptr);
+        ReenterDefinition(dynamic_cast<IComboBoxDefinition*>(pEvent->GetSender()), self, true);
+    }
+
+    void OnSelection(int self, IComboBoxEventArgs* pArgs) {
+        m_disturbed = true;
+        auto* pEvent = dynamic_cast<const IComboBoxEvent*>(pArgs->GetEvent());
+        ASSERT_NE(pEvent, nullptr);
+        ReenterDefinition(pEvent->GetSender(), self, false);
+    }
+
+    void OnLibrary(IControlDefinitionLibraryEventArgs* pArgs) {
+        m_disturbed = true;
+        switch (Pick(3)) {
+            case 0:
+                m_opLibrary->DeleteControlDefinition(
+                    pArgs->GetDefinitionId());  // the announced one
+                break;
+            case 1:
+                if (DefinitionModel* pModel = PickDefinition()) {
+                    m_opLibrary->DeleteControlDefinition(pModel->id);
+                }
+                break;
+            default:
+                throw HandlerThrew();
+        }
+    }
+
+    void OnMode() {
+        m_disturbed = true;
+        switch (Pick(3)) {
+            case 0:
+                EXPECT_FALSE(m_manager.SyncUiEditMode(m_uiDocuments[0].get()))
+                    << "a synchronisation inside its own announcement is refused";
+                break;
+            case 1:
+                if (DefinitionModel* pModel = PickDefinition()) {
+                    m_opLibrary->DeleteControlDefinition(pModel->id);
+                }
+                break;
+            default:
+                throw HandlerThrew();
+        }
+    }
+
+    // ----- the model
+
+    DefinitionModel* FindModel(const std::wstring& id) {
+        for (DefinitionModel& model : m_definitions) {
+            if (model.id == id) {
+                return &model;
+            }
+        }
+        return nullptr;
+    }
+
+    // Kept for the step's check: its handlers saw its destruction.
+    void ForgetModel(const std::wstring& id) {
+        for (auto it = m_definitions.begin(); it != m_definitions.end(); ++it) {
+            if (it->id == id) {
+                m_departed.push_back(std::move(*it));
+                m_definitions.erase(it);
+                return;
+            }
+        }
+    }
+
+    void ExpectRecord(const IEvent* pEvent, int kind) {
+        m_expected.push_back(kind);
+        ++m_expectedChangeEmissions[pEvent];
+    }
+
+    std::vector<int> AllCalls() const {
+        std::vector<int> calls;
+        auto add = [&calls](const auto& pool) {
+            for (const auto& probe : pool.probes) {
+                calls.push_back(probe ? probe->calls : -1);
+            }
+        };
+        add(m_changeProbes);
+        add(m_selectionProbes);
+        add(m_libraryProbes);
+        add(m_modeProbes);
+        return calls;
+    }
+
+    // A handler acted: the model takes the state as it now is, in the library's order, and the
+    // entry counts are unknown until an emission drops the blank and dead entries again.
+    void Resynchronise() {
+        std::vector<DefinitionModel> resynchronised;
+        for (const IControlDefinition* pDefinition : m_opLibrary->GetAllIControlDefinition()) {
+            for (DefinitionModel& model : m_definitions) {
+                if (model.wpDefinition.Get() != nullptr &&
+                    model.wpDefinition.Get() == pDefinition) {
+                    ComboBoxDefinition& comboBox = *model.wpDefinition.Get();
+                    model.items = comboBox.GetAllItems();
+                    model.currentIndex = comboBox.GetCurrentIndex();
+                    model.change.countKnown = false;
+                    model.selection.countKnown = false;
+                    resynchronised.push_back(std::move(model));
+                    break;
+                }
+            }
+        }
+        m_definitions = std::move(resynchronised);
+        m_libraryEvent.countKnown = false;
+        m_modeEvent.countKnown = false;
+    }
+
+    // The step's effect was determined: the journal, the handlers' calls and the entry counts
+    // are exactly what the model says.
+    void CheckDeterminedEffects(const std::vector<int>& callsBefore) {
+        std::vector<int> kinds;
+        std::map<const IEvent*, int> emissions;
+        for (const JournalRecord& record : JournalProvider::GetRecords()) {
+            kinds.push_back(record.kind);
+            ++emissions[record.pEvent];
+        }
+        EXPECT_EQ(kinds, m_expected) << "journal records of " << m_lastOperation;
+
+        std::vector<int> expectedCalls = callsBefore;
+        auto expectCalls = [&expectedCalls](std::size_t offset, const EventModel& model,
+                                            int count) {
+            for (int slot : model.registered) {
+                expectedCalls[offset + static_cast<std::size_t>(slot)] += count;
+            }
+        };
+        for (auto& [pEvent, count] : m_expectedChangeEmissions) {
+            for (auto* pModels : {&m_definitions, &m_departed}) {
+                for (DefinitionModel& model : *pModels) {
+                    if (model.pChangeEvent == pEvent) {
+                        expectCalls(0, model.change, count);
+                        Emitted(model.change);
+                    }
+                }
+            }
+        }
+        if (m_expectedSelections != 0 && m_selectionModel != nullptr) {
+            expectCalls(kProbesPerEvent, m_selectionModel->selection, 1);
+            Emitted(m_selectionModel->selection);
+        }
+        if (m_expectedLibraryEmissions != 0) {
+            expectCalls(2 * kProbesPerEvent, m_libraryEvent, 1);
+            Emitted(m_libraryEvent);
+        }
+        if (m_expectedModeEmissions != 0) {
+            expectCalls(3 * kProbesPerEvent, m_modeEvent, 1);
+            Emitted(m_modeEvent);
+        }
+        const std::vector<int> calls = AllCalls();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i] < 0 || callsBefore[i] < 0) {
+                continue;  // destroyed or made in this step
+            }
+            EXPECT_EQ(calls[i], expectedCalls[i])
+                << "calls of handler " << i << " in " << m_lastOperation;
+        }
+    }
+
+    static void Emitted(EventModel& model) {
+        model.count = model.fixedEntries + static_cast<int>(model.registered.size());
+        model.countKnown = true;
+    }
+
+    void CheckInvariants() {
+        // The library holds live definitions only, each once by identifier, in the model's order.
+        const std::vector<const IControlDefinition*> all = m_opLibrary->GetAllIControlDefinition();
+        ASSERT_EQ(all.size(), m_definitions.size()) << "after " << m_lastOperation;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const DefinitionModel& model = m_definitions[i];
+            ASSERT_EQ(all[i], model.wpDefinition.Get()) << "a destroyed or unknown definition";
+            EXPECT_EQ(all[i]->GetId(), model.id);
+            EXPECT_EQ(m_opLibrary->GetControlDefinition(model.id), all[i]);
+            const ComboBoxDefinition& comboBox = *model.wpDefinition.Get();
+            EXPECT_EQ(comboBox.GetAllItems(), model.items) << "after " << m_lastOperation;
+            EXPECT_EQ(comboBox.GetCurrentIndex(), model.currentIndex)
+                << "after " << m_lastOperation;
+            CheckCount(static_cast<const ControlDefinitionChangeEvent*>(
+                           comboBox.GetControlDefinitionChangeEvent())
+                           ->GetHandlerCount(),
+                       model.change, "change event");
+            CheckCount(static_cast<const ComboBoxEvent*>(comboBox.GetEvent())->GetHandlerCount(),
+                       model.selection, "combo box event");
+        }
+        for (int id = 0; id < kIds; ++id) {
+            const std::wstring name = L"combo" + std::to_wstring(id);
+            if (FindModel(name) == nullptr) {
+                EXPECT_EQ(m_opLibrary->GetControlDefinition(name), nullptr);
+            }
+        }
+        CheckCount(static_cast<const ControlDefinitionLibraryEvent*>(m_opLibrary->GetEvent())
+                       ->GetHandlerCount(),
+                   m_libraryEvent, "library event");
+        CheckCount(
+            static_cast<const UiEditModeEvent*>(UiEventManager::GetInstance()->GetUiEditModeEvent())
+                ->GetHandlerCount(),
+            m_modeEvent, "UI edit-mode event");
+
+        // References answer neutral exactly when their target is gone.
+        for (const ReferenceModel& reference : m_references) {
+            ComboBoxDefinition* pTarget = reference.wpTarget.Get();
+            const ComboBoxDefinitionReference& r = *reference.opReference;
+            EXPECT_EQ(r.GetType(), CDT_ComboBox);
+            m_warnings.Clear();
+            if (pTarget == nullptr) {
+                EXPECT_EQ(r.GetCurrentIndex(), -1);
+                EXPECT_EQ(r.GetId(), L"");
+                EXPECT_EQ(r.GetControlDefinitionChangeEvent(), nullptr);
+                EXPECT_EQ(m_warnings.Count(), 2u) << "one warning per call on an orphan";
+            } else {
+                EXPECT_EQ(r.GetCurrentIndex(), pTarget->GetCurrentIndex());
+                EXPECT_EQ(r.GetId(), pTarget->GetId());
+                EXPECT_EQ(r.GetControlDefinitionChangeEvent(),
+                          pTarget->GetControlDefinitionChangeEvent());
+                EXPECT_EQ(m_warnings.Count(), 0u);
+                EXPECT_NE(FindModel(pTarget->GetId()), nullptr) << "a live target is registered";
+            }
+        }
+
+        // The UI edit mode kept is the model's: UpdateEditModeUi finds it for its document only.
+        RecordingUiEditMode::ClearCallLog();
+        for (int document = 0; document < 2; ++document) {
+            const bool kept = m_manager.UpdateEditModeUi(m_uiDocuments[document].get());
+            EXPECT_EQ(kept, m_kept.document == document) << "after " << m_lastOperation;
+        }
+        if (m_kept.document >= 0) {
+            const std::vector<std::wstring> log = RecordingUiEditMode::GetCallLog();
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0], L"update " + m_editModes[m_kept.type].GetEditModeType() + L" " +
+                                  std::to_wstring(m_kept.document + 1));
+        }
+    }
+
+    static void CheckCount(int count, const EventModel& model, const char* what) {
+        const int live = model.fixedEntries + static_cast<int>(model.registered.size());
+        EXPECT_GE(count, live) << what << ": every live handler keeps its entry";
+        if (model.exact && model.countKnown) {
+            EXPECT_EQ(count, model.count) << what;
+        }
+    }
+
+    std::mt19937 m_random;
+    Pool<ChangeProbe> m_changeProbes;
+    Pool<SelectionProbe> m_selectionProbes;
+    Pool<LibraryProbe> m_libraryProbes;
+    Pool<ModeProbe> m_modeProbes;
+    std::unique_ptr<ControlDefinitionLibrary> m_opLibrary;
+    std::vector<DefinitionModel> m_definitions;  // in the library's order
+    std::vector<DefinitionModel> m_departed;     // deleted in this step
+    std::vector<ReferenceModel> m_references;
+    EventModel m_libraryEvent;
+    EventModel m_modeEvent;
+
+    FakeDocument m_documents[2];
+    std::vector<std::unique_ptr<FakeUiDocument>> m_uiDocuments;
+    std::vector<FakeEditMode> m_editModes{FakeEditMode(L"sketch"), FakeEditMode(L"extrude")};
+    int m_topTypes[2] = {-1, -1};
+    KeptMode m_kept;
+    UiEditModeManager m_manager;
+
+    bool m_disturbed = false;
+    std::vector<int> m_expected;
+    std::map<const IEvent*, int> m_expectedChangeEmissions;
+    int m_expectedSelections = 0;
+    DefinitionModel* m_selectionModel = nullptr;
+    int m_expectedLibraryEmissions = 0;
+    int m_expectedModeEmissions = 0;
+    test::WarningLog m_warnings;
+};
+
+std::vector<unsigned> SeedsToRun() {
+    if (const char* pSeed = std::getenv("VELK_CALL_SEQUENCE_SEED")) {
+        return {static_cast<unsigned>(std::strtoul(pSeed, nullptr, 10))};
+    }
+    int count = kDefaultSeeds;
+    if (const char* pCount = std::getenv("VELK_CALL_SEQUENCE_SEEDS")) {
+        count = std::atoi(pCount);
+    }
+    std::vector<unsigned> seeds;
+    for (int seed = 1; seed <= count; ++seed) {
+        seeds.push_back(static_cast<unsigned>(seed));
+    }
+    return seeds;
+}
+
+TEST(CallSequence, RandomCallsKeepTheModelAndTheInvariants) {
+    for (unsigned seed : SeedsToRun()) {
+        World world(seed);
+        for (int step = 0; step < kStepsPerSeed; ++step) {
+            world.Step();
+            if (::testing::Test::HasFailure()) {
+                FAIL() << "seed " << seed << " failed at step " << step << " ("
+                       << world.m_lastOperation
+                       << "); replay it with VELK_CALL_SEQUENCE_SEED=" << seed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velk
