@@ -1,5 +1,6 @@
-// Seeded random sequences of public calls on combo boxes, the definition library, references and
-// the UI edit-mode manager, with handlers that re-enter: they add and delete handlers, destroy
+// Seeded random sequences of public calls on definitions of every kind (the combo box modelled in
+// full, the others by what the library sees of them), the definition library, references and the
+// UI edit-mode manager, with handlers that re-enter: they add and delete handlers, destroy
 // other handlers, delete the emitting definition, call its setters and throw. After each step the
 // state is checked against a simple model where the step's effect is determined (no handler
 // acted), and a few invariants are checked after every step.
@@ -19,9 +20,27 @@
 #include <utility>
 #include <vector>
 
+#include "ControlDefinition/CheckBoxGroupDefinition.h"
+#include "ControlDefinition/CheckBoxGroupDefinitionReference.h"
 #include "ControlDefinition/ComboBoxDefinition.h"
 #include "ControlDefinition/ComboBoxDefinitionReference.h"
+#include "ControlDefinition/CommandButtonDefinition.h"
+#include "ControlDefinition/CommandButtonDefinitionReference.h"
+#include "ControlDefinition/CommandButtonMenuDefinition.h"
+#include "ControlDefinition/CommandButtonMenuDefinitionReference.h"
+#include "ControlDefinition/CommandMenuItemDefinition.h"
+#include "ControlDefinition/CommandMenuItemDefinitionReference.h"
 #include "ControlDefinition/ControlDefinitionLibrary.h"
+#include "ControlDefinition/GalleryDefinition.h"
+#include "ControlDefinition/GalleryDefinitionReference.h"
+#include "ControlDefinition/LabelDefinition.h"
+#include "ControlDefinition/LabelDefinitionReference.h"
+#include "ControlDefinition/LineEditDefinition.h"
+#include "ControlDefinition/LineEditDefinitionReference.h"
+#include "ControlDefinition/MenuItemContainerDefinition.h"
+#include "ControlDefinition/MenuItemContainerDefinitionReference.h"
+#include "ControlDefinition/ProgressBarDefinition.h"
+#include "ControlDefinition/ProgressBarDefinitionReference.h"
 #include "Event/UiEditModeEvent.h"
 #include "UiEditModeManager.h"
 #include "UiEventManager.h"
@@ -58,6 +77,119 @@ class HandlerThrew : public std::runtime_error {
 public:
     HandlerThrew() : std::runtime_error("a handler threw") {}
 };
+
+// A kind other than the combo box: how to make one, a reference to one, reach its change event
+// (null for the kinds without one) and change it through its interface (a definition's or a
+// reference's alike).
+struct KindOps {
+    const char* name;
+    ControlDefinitionType type;
+    std::function<IControlDefinition*(const std::wstring& id)> make;
+    std::function<IControlDefinition*(IControlDefinition& definition)> makeReference;
+    std::function<IControlDefinitionChangeEvent*(IControlDefinition& definition)> changeEvent;
+    std::function<void(IControlDefinition& definition, int choice)> change;
+};
+
+template <class Definition, class Reference, bool kHasChangeEvent = true>
+KindOps Kind(const char* name, ControlDefinitionType type,
+             std::function<Definition*(const std::wstring&)> make,
+             std::function<void(IControlDefinition&, int)> change) {
+    KindOps kind{name, type, nullptr, nullptr, nullptr, std::move(change)};
+    kind.make = [make](const std::wstring& id) -> IControlDefinition* { return make(id); };
+    kind.makeReference = [](IControlDefinition& definition) -> IControlDefinition* {
+        return new Reference(static_cast<Definition*>(&definition));
+    };
+    kind.changeEvent = [](IControlDefinition& definition) -> IControlDefinitionChangeEvent* {
+        if constexpr (kHasChangeEvent) {
+            return static_cast<Definition&>(definition).GetControlDefinitionChangeEvent();
+        } else {
+            (void)definition;
+            return nullptr;
+        }
+    };
+    return kind;
+}
+
+template <class Interface>
+Interface& As(IControlDefinition& definition) {
+    return dynamic_cast<Interface&>(definition);
+}
+
+const std::vector<KindOps>& OtherKinds() {
+    static const std::vector<KindOps> kinds = {
+        Kind<CheckBoxGroupDefinition, CheckBoxGroupDefinitionReference>(
+            "check-box group", CDT_CheckBoxGroup,
+            [](const std::wstring& id) { return new CheckBoxGroupDefinition(id, L"group"); },
+            [](IControlDefinition& d, int choice) {
+                auto& group = As<ICheckBoxGroupDefinition>(d);
+                const std::wstring name = L"box" + std::to_wstring(choice % 3);
+                if (choice % 2 == 0) {
+                    group.AddCheckBox(name, L"caption", L"tooltip", CS_Unchecked);
+                } else {
+                    group.SetCheckState(name, CS_Checked);
+                }
+            }),
+        Kind<CommandButtonDefinition, CommandButtonDefinitionReference>(
+            "command button", CDT_CommandButton,
+            [](const std::wstring& id) {
+                return new CommandButtonDefinition(id, L"button", L"tooltip", L"cmd", L"",
+                                                   BS_Default);
+            },
+            [](IControlDefinition& d, int choice) {
+                As<ICommandButtonDefinition>(d).SetCaption(L"caption" + std::to_wstring(choice));
+            }),
+        Kind<CommandButtonMenuDefinition, CommandButtonMenuDefinitionReference>(
+            "command button menu", CDT_CommandButtonMenu,
+            [](const std::wstring& id) {
+                return new CommandButtonMenuDefinition(id, L"cmd", L"menu", L"", L"tooltip");
+            },
+            [](IControlDefinition& d, int choice) {
+                As<ICommandButtonMenuDefinition>(d).SetCaption(L"caption" +
+                                                               std::to_wstring(choice));
+            }),
+        Kind<CommandMenuItemDefinition, CommandMenuItemDefinitionReference, false>(
+            "command menu item", CDT_CommandMenuItem,
+            [](const std::wstring& id) {
+                return new CommandMenuItemDefinition(id, L"cmd", L"item", L"tooltip", L"");
+            },
+            [](IControlDefinition& d, int) { As<ICommandMenuItemDefinition>(d).IsEnabled(); }),
+        Kind<MenuItemContainerDefinition, MenuItemContainerDefinitionReference, false>(
+            "menu-item container", CDT_CommandMenuItem,
+            [](const std::wstring& id) { return new MenuItemContainerDefinition(id, L"items"); },
+            [](IControlDefinition& d, int choice) {
+                As<IMenuItemContainerDefinition>(d).AddSubMenuItem(
+                    OwnerPtr<IMenuItemDefinition>(new CommandMenuItemDefinition(
+                        L"sub" + std::to_wstring(choice), L"cmd", L"sub", L"", L"")));
+            }),
+        Kind<GalleryDefinition, GalleryDefinitionReference>(
+            "gallery", CDT_Gallery,
+            [](const std::wstring& id) { return new GalleryDefinition(id, L"gallery", 3, 32, 32); },
+            [](IControlDefinition& d, int choice) {
+                As<IGalleryDefinition>(d).SetColumnCount(1 + choice % 4);
+            }),
+        Kind<LabelDefinition, LabelDefinitionReference>(
+            "label", CDT_Label,
+            [](const std::wstring& id) { return new LabelDefinition(id, L"label", L"tooltip"); },
+            [](IControlDefinition& d, int choice) {
+                As<ILabelDefinition>(d).SetCaption(L"caption" + std::to_wstring(choice));
+            }),
+        Kind<LineEditDefinition, LineEditDefinitionReference>(
+            "line edit", CDT_LineEdit,
+            [](const std::wstring& id) { return new LineEditDefinition(id, L"edit", 1.5, 2); },
+            [](IControlDefinition& d, int choice) {
+                As<ILineEditDefinition>(d).SetText(std::to_wstring(choice));
+            }),
+        Kind<ProgressBarDefinition, ProgressBarDefinitionReference>(
+            "progress bar", CDT_ProgressBar,
+            [](const std::wstring& id) {
+                return new ProgressBarDefinition(id, L"progress", L"tooltip", 100);
+            },
+            [](IControlDefinition& d, int choice) {
+                As<IProgressBarDefinition>(d).SetValue(choice % 120);
+            }),
+    };
+    return kinds;
+}
 
 class World;
 
@@ -106,10 +238,16 @@ struct Pool {
     std::vector<std::unique_ptr<P>> probes;
 };
 
+// A registered definition. A combo box is modelled in full; of another kind (pKind) the model
+// knows only what the library and its change event's handlers see.
 struct DefinitionModel {
+    bool IsComboBox() const { return pKind == nullptr; }
+
     std::wstring id;
-    WeakPtr<ComboBoxDefinition> wpDefinition;
-    const IEvent* pChangeEvent = nullptr;  // an address only, to attribute journal records
+    const KindOps* pKind = nullptr;
+    WeakPtr<IControlDefinition> wpAny;
+    WeakPtr<ComboBoxDefinition> wpDefinition;  // combo boxes only
+    const IEvent* pChangeEvent = nullptr;      // an address only, to attribute journal records
     std::vector<std::wstring> items;
     int currentIndex = 0;
     EventModel change{{}, 1, true, true, 1};
@@ -117,8 +255,10 @@ struct DefinitionModel {
 };
 
 struct ReferenceModel {
-    OwnerPtr<ComboBoxDefinitionReference> opReference;
-    WeakPtr<ComboBoxDefinition> wpTarget;
+    OwnerPtr<IControlDefinition> opReference;
+    ComboBoxDefinitionReference* pComboBoxReference = nullptr;  // the same, for a combo box
+    const KindOps* pKind = nullptr;                             // null: a combo box
+    WeakPtr<IControlDefinition> wpTarget;
 };
 
 class FakeDocument : public IDocument {};
@@ -178,6 +318,7 @@ public:
 
     void Step() {
         m_disturbed = false;
+        m_unmodelled = false;
         m_expected.clear();
         m_expectedSelections = 0;
         m_expectedLibraryEmissions = 0;
@@ -212,6 +353,19 @@ private:
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
     bool Chance(int percent) { return Pick(100) < percent; }
+
+    DefinitionModel* PickComboBox() {
+        std::vector<DefinitionModel*> comboBoxes;
+        for (DefinitionModel& model : m_definitions) {
+            if (model.IsComboBox()) {
+                comboBoxes.push_back(&model);
+            }
+        }
+        if (comboBoxes.empty()) {
+            return nullptr;
+        }
+        return comboBoxes[static_cast<std::size_t>(Pick(static_cast<int>(comboBoxes.size())))];
+    }
 
     DefinitionModel* PickDefinition() {
         if (m_definitions.empty()) {
@@ -260,17 +414,35 @@ private:
 
     void AddDefinition() {
         const std::wstring id = L"combo" + std::to_wstring(Pick(kIds));
-        m_lastOperation = "AddControlDefinition";
-        auto* pComboBox = new ComboBoxDefinition(id, L"caption");
+        const std::vector<KindOps>& kinds = OtherKinds();
+        const KindOps* pKind = nullptr;
+        if (Chance(50)) {
+            pKind = &kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
+        }
+        m_lastOperation =
+            std::string("AddControlDefinition of a ") + (pKind ? pKind->name : "combo box");
+        ComboBoxDefinition* pComboBox = nullptr;
+        IControlDefinition* pDefinition = nullptr;
+        const IEvent* pChangeEvent = nullptr;
+        if (pKind == nullptr) {
+            pComboBox = new ComboBoxDefinition(id, L"caption");
+            pDefinition = pComboBox;
+            pChangeEvent = pComboBox->GetControlDefinitionChangeEvent();
+        } else {
+            pDefinition = pKind->make(id);
+            pChangeEvent = pKind->changeEvent(*pDefinition);
+        }
         const WeakPtr<ComboBoxDefinition> wpComboBox(pComboBox);
-        const IEvent* pChangeEvent = pComboBox->GetControlDefinitionChangeEvent();
+        const WeakPtr<IControlDefinition> wpDefinition(pDefinition);
         const bool taken = FindModel(id) != nullptr;
-        ExpectRecord(pChangeEvent, 4);
-        if (taken) {
-            ExpectRecord(pChangeEvent, 5);
+        if (pChangeEvent != nullptr) {
+            ExpectRecord(pChangeEvent, 4);
+            if (taken) {
+                ExpectRecord(pChangeEvent, 5);
+            }
         }
         const bool added =
-            m_opLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pComboBox));
+            m_opLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition));
         if (m_disturbed) {
             return;
         }
@@ -278,11 +450,13 @@ private:
         if (added) {
             DefinitionModel model;
             model.id = id;
+            model.pKind = pKind;
+            model.wpAny = wpDefinition;
             model.wpDefinition = wpComboBox;
             model.pChangeEvent = pChangeEvent;
             m_definitions.push_back(std::move(model));
         } else {
-            EXPECT_EQ(wpComboBox.Get(), nullptr) << "a refused definition is destroyed";
+            EXPECT_EQ(wpDefinition.Get(), nullptr) << "a refused definition is destroyed";
         }
     }
 
@@ -293,7 +467,9 @@ private:
         pModel = FindModel(id);
         m_lastOperation = "DeleteControlDefinition";
         if (pModel != nullptr) {
-            ExpectRecord(pModel->pChangeEvent, 5);
+            if (pModel->pChangeEvent != nullptr) {
+                ExpectRecord(pModel->pChangeEvent, 5);
+            }
             m_expectedLibraryEmissions = 1;
         }
         const bool deleted = m_opLibrary->DeleteControlDefinition(id);
@@ -302,7 +478,7 @@ private:
         }
         EXPECT_EQ(deleted, pModel != nullptr);
         if (pModel != nullptr) {
-            EXPECT_EQ(pModel->wpDefinition.Get(), nullptr);
+            EXPECT_EQ(pModel->wpAny.Get(), nullptr);
             ForgetModel(id);
         }
     }
@@ -314,9 +490,16 @@ private:
             return;
         }
         ReferenceModel reference;
-        reference.opReference = OwnerPtr<ComboBoxDefinitionReference>(
-            new ComboBoxDefinitionReference(pModel->wpDefinition.Get()));
-        reference.wpTarget = pModel->wpDefinition;
+        if (pModel->IsComboBox()) {
+            reference.pComboBoxReference =
+                new ComboBoxDefinitionReference(pModel->wpDefinition.Get());
+            reference.opReference = OwnerPtr<IControlDefinition>(reference.pComboBoxReference);
+        } else {
+            reference.opReference =
+                OwnerPtr<IControlDefinition>(pModel->pKind->makeReference(*pModel->wpAny.Get()));
+        }
+        reference.pKind = pModel->pKind;
+        reference.wpTarget = pModel->wpAny;
         m_references.push_back(std::move(reference));
     }
 
@@ -327,15 +510,21 @@ private:
         }
     }
 
-    // One setter of a registered combo box, straight on the definition the library answers.
+    // One setter of a registered definition, straight on the definition the library answers.
     void ChangeComboBox() {
         DefinitionModel* pModel = PickDefinition();
         if (pModel == nullptr) {
-            m_lastOperation = "no combo box to change";
+            m_lastOperation = "no definition to change";
             return;
         }
         IControlDefinition* pFound = m_opLibrary->GetControlDefinition(pModel->id);
-        ASSERT_EQ(pFound, pModel->wpDefinition.Get());
+        ASSERT_EQ(pFound, pModel->wpAny.Get());
+        if (!pModel->IsComboBox()) {
+            m_lastOperation = std::string("change a ") + pModel->pKind->name;
+            m_unmodelled = true;
+            pModel->pKind->change(*pFound, Pick(8));
+            return;
+        }
         Change(*pModel, static_cast<ComboBoxDefinition&>(*pFound));
     }
 
@@ -346,22 +535,22 @@ private:
         }
         ReferenceModel& reference =
             m_references[static_cast<std::size_t>(Pick(static_cast<int>(m_references.size())))];
-        DefinitionModel* pModel = nullptr;
-        for (DefinitionModel& model : m_definitions) {
-            if (model.wpDefinition.Get() != nullptr &&
-                model.wpDefinition.Get() == reference.wpTarget.Get()) {
-                pModel = &model;
-            }
+        DefinitionModel* pModel = FindLive(reference.wpTarget.Get());
+        EXPECT_EQ(pModel == nullptr, reference.wpTarget.Get() == nullptr)
+            << "a live target is registered";
+        if (reference.pKind != nullptr) {
+            m_lastOperation = std::string("change a ") + reference.pKind->name + " by reference";
+            m_unmodelled = true;
+            reference.pKind->change(*reference.opReference, Pick(8));
+            return;
         }
         if (pModel == nullptr) {
             DefinitionModel orphan;
             orphan.currentIndex = -1;
-            const bool wasLive = reference.wpTarget.Get() != nullptr;
-            Change(orphan, *reference.opReference, true);
-            EXPECT_FALSE(wasLive) << "a live target is registered";
+            Change(orphan, *reference.pComboBoxReference, true);
             return;
         }
-        Change(*pModel, *reference.opReference);
+        Change(*pModel, *reference.pComboBoxReference);
     }
 
     void Change(DefinitionModel& model, IComboBoxDefinition& comboBox, bool orphaned = false) {
@@ -445,14 +634,11 @@ private:
         switch (Pick(3)) {
             case 0:
                 if (DefinitionModel* pModel = PickDefinition()) {
-                    AddOrDelete(m_changeProbes, slot, add,
-                                static_cast<IControlDefinitionChangeEvent*>(
-                                    pModel->wpDefinition->GetControlDefinitionChangeEvent()),
-                                pModel->change);
+                    AddOrDelete(m_changeProbes, slot, add, ChangeEventOf(*pModel), pModel->change);
                 }
                 break;
             case 1:
-                if (DefinitionModel* pModel = PickDefinition()) {
+                if (DefinitionModel* pModel = PickComboBox()) {
                     AddOrDelete(m_selectionProbes, slot, add, pModel->wpDefinition->GetEvent(),
                                 pModel->selection);
                 }
@@ -630,13 +816,8 @@ private:
     }
 
     // What an armed handler of a definition's event does to that definition or its events.
-    void ReenterDefinition(IComboBoxDefinition* pSender, int self, bool onChangeEvent) {
-        DefinitionModel* pModel = nullptr;
-        for (DefinitionModel& model : m_definitions) {
-            if (model.wpDefinition.Get() != nullptr && model.wpDefinition.Get() == pSender) {
-                pModel = &model;
-            }
-        }
+    void ReenterDefinition(IControlDefinition* pSender, int self, bool onChangeEvent) {
+        DefinitionModel* pModel = FindLive(pSender);
         if (pModel == nullptr) {
             return;
         }
@@ -644,9 +825,7 @@ private:
         switch (Pick(6)) {
             case 0:
                 if (onChangeEvent) {
-                    AddOrDelete(m_changeProbes, other, Chance(50),
-                                static_cast<IControlDefinitionChangeEvent*>(
-                                    pModel->wpDefinition->GetControlDefinitionChangeEvent()),
+                    AddOrDelete(m_changeProbes, other, Chance(50), ChangeEventOf(*pModel),
                                 pModel->change);
                 } else {
                     AddOrDelete(m_selectionProbes, other, Chance(50),
@@ -672,10 +851,16 @@ private:
                 m_opLibrary->DeleteControlDefinition(pModel->id);
                 break;
             case 3:
-                pSender->SetCurrentIndex(Pick(3) - 1);
-                break;
             case 4:
-                pSender->AddItem(L"re-entered");
+                if (pModel->IsComboBox()) {
+                    if (Chance(50)) {
+                        pModel->wpDefinition->SetCurrentIndex(Pick(3) - 1);
+                    } else {
+                        pModel->wpDefinition->AddItem(L"re-entered");
+                    }
+                } else {
+                    pModel->pKind->change(*pSender, Pick(8));
+                }
                 break;
             default:
                 throw HandlerThrew();
@@ -692,14 +877,15 @@ private:
         }
         auto* pEvent = dynamic_cast<const IControlDefinitionChangeEvent*>(pArgs->GetEvent());
         ASSERT_NE(pEvent, nullptr);
-        ReenterDefinition(dynamic_cast<IComboBoxDefinition*>(pEvent->GetSender()), self, true);
+        ReenterDefinition(pEvent->GetSender(), self, true);
     }
 
     void OnSelection(int self, IComboBoxEventArgs* pArgs) {
         m_disturbed = true;
         auto* pEvent = dynamic_cast<const IComboBoxEvent*>(pArgs->GetEvent());
         ASSERT_NE(pEvent, nullptr);
-        ReenterDefinition(pEvent->GetSender(), self, false);
+        IComboBoxDefinition* pSender = pEvent->GetSender();
+        ReenterDefinition(pSender, self, false);
     }
 
     void OnLibrary(IControlDefinitionLibraryEventArgs* pArgs) {
@@ -747,6 +933,26 @@ private:
         return nullptr;
     }
 
+    DefinitionModel* FindLive(const IControlDefinition* pDefinition) {
+        for (DefinitionModel& model : m_definitions) {
+            if (pDefinition != nullptr && model.wpAny.Get() == pDefinition) {
+                return &model;
+            }
+        }
+        return nullptr;
+    }
+
+    static IControlDefinitionChangeEvent* ChangeEventOf(DefinitionModel& model) {
+        IControlDefinition* pDefinition = model.wpAny.Get();
+        if (pDefinition == nullptr) {
+            return nullptr;
+        }
+        if (model.IsComboBox()) {
+            return model.wpDefinition->GetControlDefinitionChangeEvent();
+        }
+        return model.pKind->changeEvent(*pDefinition);
+    }
+
     // Kept for the step's check: its handlers saw its destruction.
     void ForgetModel(const std::wstring& id) {
         for (auto it = m_definitions.begin(); it != m_definitions.end(); ++it) {
@@ -783,11 +989,11 @@ private:
         std::vector<DefinitionModel> resynchronised;
         for (const IControlDefinition* pDefinition : m_opLibrary->GetAllIControlDefinition()) {
             for (DefinitionModel& model : m_definitions) {
-                if (model.wpDefinition.Get() != nullptr &&
-                    model.wpDefinition.Get() == pDefinition) {
-                    ComboBoxDefinition& comboBox = *model.wpDefinition.Get();
-                    model.items = comboBox.GetAllItems();
-                    model.currentIndex = comboBox.GetCurrentIndex();
+                if (model.wpAny.Get() != nullptr && model.wpAny.Get() == pDefinition) {
+                    if (ComboBoxDefinition* pComboBox = model.wpDefinition.Get()) {
+                        model.items = pComboBox->GetAllItems();
+                        model.currentIndex = pComboBox->GetCurrentIndex();
+                    }
                     model.change.countKnown = false;
                     model.selection.countKnown = false;
                     resynchronised.push_back(std::move(model));
@@ -809,7 +1015,12 @@ private:
             kinds.push_back(record.kind);
             ++emissions[record.pEvent];
         }
-        EXPECT_EQ(kinds, m_expected) << "journal records of " << m_lastOperation;
+        if (m_unmodelled) {
+            // What it announced is its kind's affair; its handlers saw each announcement once.
+            m_expectedChangeEmissions = emissions;
+        } else {
+            EXPECT_EQ(kinds, m_expected) << "journal records of " << m_lastOperation;
+        }
 
         std::vector<int> expectedCalls = callsBefore;
         auto expectCalls = [&expectedCalls](std::size_t offset, const EventModel& model,
@@ -861,9 +1072,18 @@ private:
         ASSERT_EQ(all.size(), m_definitions.size()) << "after " << m_lastOperation;
         for (std::size_t i = 0; i < all.size(); ++i) {
             const DefinitionModel& model = m_definitions[i];
-            ASSERT_EQ(all[i], model.wpDefinition.Get()) << "a destroyed or unknown definition";
+            ASSERT_EQ(all[i], model.wpAny.Get()) << "a destroyed or unknown definition";
             EXPECT_EQ(all[i]->GetId(), model.id);
             EXPECT_EQ(m_opLibrary->GetControlDefinition(model.id), all[i]);
+            EXPECT_EQ(all[i]->GetType(), model.IsComboBox() ? CDT_ComboBox : model.pKind->type);
+            if (!model.IsComboBox()) {
+                if (IControlDefinitionChangeEvent* pEvent = ChangeEventOf(m_definitions[i])) {
+                    CheckCount(
+                        static_cast<const ControlDefinitionChangeEvent*>(pEvent)->GetHandlerCount(),
+                        model.change, "change event");
+                }
+                continue;
+            }
             const ComboBoxDefinition& comboBox = *model.wpDefinition.Get();
             EXPECT_EQ(comboBox.GetAllItems(), model.items) << "after " << m_lastOperation;
             EXPECT_EQ(comboBox.GetCurrentIndex(), model.currentIndex)
@@ -889,24 +1109,27 @@ private:
                 ->GetHandlerCount(),
             m_modeEvent, "UI edit-mode event");
 
-        // References answer neutral exactly when their target is gone.
+        // References answer neutral exactly when their target is gone, and their kind always.
         for (const ReferenceModel& reference : m_references) {
-            ComboBoxDefinition* pTarget = reference.wpTarget.Get();
-            const ComboBoxDefinitionReference& r = *reference.opReference;
-            EXPECT_EQ(r.GetType(), CDT_ComboBox);
+            IControlDefinition* pTarget = reference.wpTarget.Get();
+            const IControlDefinition& r = *reference.opReference;
+            EXPECT_EQ(r.GetType(), reference.pKind ? reference.pKind->type : CDT_ComboBox);
             m_warnings.Clear();
             if (pTarget == nullptr) {
-                EXPECT_EQ(r.GetCurrentIndex(), -1);
                 EXPECT_EQ(r.GetId(), L"");
-                EXPECT_EQ(r.GetControlDefinitionChangeEvent(), nullptr);
-                EXPECT_EQ(m_warnings.Count(), 2u) << "one warning per call on an orphan";
+                EXPECT_EQ(m_warnings.Count(), 1u) << "one warning per call on an orphan";
             } else {
-                EXPECT_EQ(r.GetCurrentIndex(), pTarget->GetCurrentIndex());
                 EXPECT_EQ(r.GetId(), pTarget->GetId());
-                EXPECT_EQ(r.GetControlDefinitionChangeEvent(),
-                          pTarget->GetControlDefinitionChangeEvent());
                 EXPECT_EQ(m_warnings.Count(), 0u);
-                EXPECT_NE(FindModel(pTarget->GetId()), nullptr) << "a live target is registered";
+                EXPECT_NE(FindLive(pTarget), nullptr) << "a live target is registered";
+            }
+            if (const ComboBoxDefinitionReference* pComboBoxReference =
+                    reference.pComboBoxReference) {
+                auto* pComboBox = static_cast<ComboBoxDefinition*>(pTarget);
+                EXPECT_EQ(pComboBoxReference->GetCurrentIndex(),
+                          pComboBox ? pComboBox->GetCurrentIndex() : -1);
+                EXPECT_EQ(pComboBoxReference->GetControlDefinitionChangeEvent(),
+                          pComboBox ? pComboBox->GetControlDefinitionChangeEvent() : nullptr);
             }
         }
 
@@ -952,6 +1175,7 @@ private:
     UiEditModeManager m_manager;
 
     bool m_disturbed = false;
+    bool m_unmodelled = false;  // a kind other than the combo box changed: its records are taken
     std::vector<int> m_expected;
     std::map<const IEvent*, int> m_expectedChangeEmissions;
     int m_expectedSelections = 0;
