@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "BenchHandlers.h"
+#include "ControlDefinition/CheckBoxGroupDefinition.h"
 #include "ControlDefinition/ComboBoxDefinition.h"
 #include "ControlDefinition/ComboBoxDefinitionReference.h"
+#include "ControlDefinition/CommandButtonDefinition.h"
+#include "ControlDefinition/CommandButtonMenuDefinition.h"
 #include "ControlDefinition/ControlDefinitionLibrary.h"
+#include "ControlDefinition/GalleryDefinition.h"
+#include "ControlDefinition/LabelDefinition.h"
+#include "ControlDefinition/LineEditDefinition.h"
+#include "ControlDefinition/ProgressBarDefinition.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "Event/Event.h"
 #include "VelkDevService/DebugMessageMgr.h"
@@ -201,29 +208,37 @@ private:
     DroppingJournal m_dropping;
 };
 
-// The combo box's SetCurrentIndex, between two items: each call emits kind 6, fires the combo
-// box event and reads the current item for it.
-class ComboBoxCurrentIndex {
+// A definition and one of its setters, called with two values in turn so that every call is a
+// change: each emits kind 6 (and whatever else the kind does on that change).
+template <class Definition, class Set>
+class Toggle {
 public:
-    ComboBoxCurrentIndex() : m_opComboBox(new ComboBoxDefinition(L"FontSizeComboBox", L"Size")) {
-        m_opComboBox->AddItem(L"Twelve points");
-        m_opComboBox->AddItem(L"Fourteen points");
-    }
+    Toggle(Definition* pDefinition, Set set) : m_opDefinition(pDefinition), m_set(set) {}
 
     void Change() {
-        m_index = 1 - m_index;
-        m_opComboBox->SetCurrentIndex(m_index);
+        m_on = !m_on;
+        m_set(*m_opDefinition, m_on);
     }
 
 private:
-    OwnerPtr<ComboBoxDefinition> m_opComboBox;
-    int m_index = 0;
+    OwnerPtr<Definition> m_opDefinition;
+    Set m_set;
+    bool m_on = false;
 };
 
+template <class Definition, class Set>
+Toggle<Definition, Set> MakeToggle(Definition* pDefinition, Set set) {
+    return Toggle<Definition, Set>(pDefinition, set);
+}
+
 template <class Change>
-void BM_JournaledChange(benchmark::State& state, Journal journal) {
+void RunJournaledChange(benchmark::State& state, Journal journal, Change change) {
     const JournalScope scope(journal);
-    Change change;
+    const int recordsBefore = JournalProvider::GetCreateCallCount();
+    change.Change();
+    if (JournalProvider::GetCreateCallCount() == recordsBefore) {
+        state.SkipWithError("the change reached no journal");
+    }
     TimedAllocations allocations;
     long changes = 0;
     for (auto _ : state) {
@@ -235,16 +250,65 @@ void BM_JournaledChange(benchmark::State& state, Journal journal) {
     allocations.Report(state);
 }
 
-template <class Change>
-void RegisterJournaledChange(const std::string& kind) {
-    benchmark::RegisterBenchmark(("BM_JournaledChange/" + kind + "/Recording").c_str(),
-                                 BM_JournaledChange<Change>, Journal::Recording);
-    benchmark::RegisterBenchmark(("BM_JournaledChange/" + kind + "/Dropping").c_str(),
-                                 BM_JournaledChange<Change>, Journal::Dropping);
+// `make` builds a fresh Toggle for each run.
+template <class Make>
+void RegisterJournaledChange(const std::string& kind, Make make) {
+    for (const Journal journal : {Journal::Recording, Journal::Dropping}) {
+        const std::string name = "BM_JournaledChange/" + kind +
+                                 (journal == Journal::Recording ? "/Recording" : "/Dropping");
+        benchmark::RegisterBenchmark(name.c_str(), [make, journal](benchmark::State& state) {
+            RunJournaledChange(state, journal, make());
+        });
+    }
 }
 
+const std::wstring kTextA = L"Twelve points";
+const std::wstring kTextB = L"Fourteen points";
+
 const bool g_journaledChangesRegistered = [] {
-    RegisterJournaledChange<ComboBoxCurrentIndex>("ComboBox");
+    // SetCurrentIndex also fires the combo box event, reading the current item for it.
+    RegisterJournaledChange("ComboBox", [] {
+        auto* pComboBox = new ComboBoxDefinition(L"FontSizeComboBox", L"Size");
+        pComboBox->AddItem(kTextA);
+        pComboBox->AddItem(kTextB);
+        return MakeToggle(pComboBox,
+                          [](ComboBoxDefinition& d, bool on) { d.SetCurrentIndex(on ? 1 : 0); });
+    });
+    // SetCheckState also fires the group event.
+    RegisterJournaledChange("CheckBoxGroup", [] {
+        auto* pGroup = new CheckBoxGroupDefinition(L"ViewOptionsGroup", L"View");
+        pGroup->AddCheckBox(L"ShowGridBox", L"Show grid", L"", CS_Unchecked);
+        return MakeToggle(pGroup, [](CheckBoxGroupDefinition& d, bool on) {
+            d.SetCheckState(L"ShowGridBox", on ? CS_Checked : CS_Unchecked);
+        });
+    });
+    RegisterJournaledChange("CommandButton", [] {
+        return MakeToggle(
+            new CommandButtonDefinition(L"SaveButton", kTextB, L"", L"SaveCmd", L"", BS_Default),
+            [](CommandButtonDefinition& d, bool on) { d.SetCaption(on ? kTextA : kTextB); });
+    });
+    RegisterJournaledChange("CommandButtonMenu", [] {
+        return MakeToggle(
+            new CommandButtonMenuDefinition(L"ExportMenu", L"ExportCmd", kTextB, L"", L""),
+            [](CommandButtonMenuDefinition& d, bool on) { d.SetCaption(on ? kTextA : kTextB); });
+    });
+    RegisterJournaledChange("Gallery", [] {
+        return MakeToggle(new GalleryDefinition(L"StyleGallery", L"Styles", 3, 32, 32),
+                          [](GalleryDefinition& d, bool on) { d.SetColumnCount(on ? 4 : 3); });
+    });
+    RegisterJournaledChange("Label", [] {
+        return MakeToggle(new LabelDefinition(L"StatusLabel", kTextB, L""),
+                          [](LabelDefinition& d, bool on) { d.SetCaption(on ? kTextA : kTextB); });
+    });
+    // SetText also fires the line edit event.
+    RegisterJournaledChange("LineEdit", [] {
+        return MakeToggle(new LineEditDefinition(L"NameEdit", L"Name", LEIT_Text),
+                          [](LineEditDefinition& d, bool on) { d.SetText(on ? kTextA : kTextB); });
+    });
+    RegisterJournaledChange("ProgressBar", [] {
+        return MakeToggle(new ProgressBarDefinition(L"ExportProgress", L"Export", L"", 100),
+                          [](ProgressBarDefinition& d, bool on) { d.SetValue(on ? 60 : 40); });
+    });
     return true;
 }();
 
