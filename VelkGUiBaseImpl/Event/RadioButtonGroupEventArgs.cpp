@@ -24,10 +24,6 @@ bool RadioButtonGroupEventArgs::IsChangeByUser() const {
     return m_isChangeByUser;
 }
 
-void RadioButtonGroupEventArgs::SetEvent(const IEvent* pEvent) {
-    m_wpEvent = pEvent;
-}
-
 bool RadioButtonGroupEventArgs::SetChangeByUserFlag(bool changeByUser) {
     m_isChangeByUser = changeByUser;
     return true;

@@ -21,7 +21,7 @@ public:
     bool IsChangeByUser() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent);
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
     // Always true.
     bool SetChangeByUserFlag(bool changeByUser);
 
