@@ -20,6 +20,7 @@
 #include "ControlDefinition/LabelDefinition.h"
 #include "ControlDefinition/LineEditDefinition.h"
 #include "ControlDefinition/ProgressBarDefinition.h"
+#include "ControlDefinition/RadioButtonGroupDefinition.h"
 #include "Event/ControlDefinitionChangeEventArgs.h"
 #include "Event/Event.h"
 #include "VelkDevService/DebugMessageMgr.h"
@@ -308,6 +309,15 @@ const bool g_journaledChangesRegistered = [] {
     RegisterJournaledChange("ProgressBar", [] {
         return MakeToggle(new ProgressBarDefinition(L"ExportProgress", L"Export", L"", 100),
                           [](ProgressBarDefinition& d, bool on) { d.SetValue(on ? 60 : 40); });
+    });
+    // SetCurrentRadioButton also fires the group event.
+    RegisterJournaledChange("RadioButtonGroup", [] {
+        auto* pGroup = new RadioButtonGroupDefinition(L"UnitsGroup", L"Units");
+        pGroup->AddRadioButton(L"MillimetreButton", L"mm", L"");
+        pGroup->AddRadioButton(L"InchButton", L"in", L"");
+        return MakeToggle(pGroup, [](RadioButtonGroupDefinition& d, bool on) {
+            d.SetCurrentRadioButton(on ? L"InchButton" : L"MillimetreButton");
+        });
     });
     return true;
 }();

@@ -41,6 +41,8 @@
 #include "ControlDefinition/MenuItemContainerDefinitionReference.h"
 #include "ControlDefinition/ProgressBarDefinition.h"
 #include "ControlDefinition/ProgressBarDefinitionReference.h"
+#include "ControlDefinition/RadioButtonGroupDefinition.h"
+#include "ControlDefinition/RadioButtonGroupDefinitionReference.h"
 #include "Event/UiEditModeEvent.h"
 #include "UiEditModeManager.h"
 #include "UiEventManager.h"
@@ -186,6 +188,18 @@ const std::vector<KindOps>& OtherKinds() {
             },
             [](IControlDefinition& d, int choice) {
                 As<IProgressBarDefinition>(d).SetValue(choice % 120);
+            }),
+        Kind<RadioButtonGroupDefinition, RadioButtonGroupDefinitionReference>(
+            "radio-button group", CDT_RadioButtonGroup,
+            [](const std::wstring& id) { return new RadioButtonGroupDefinition(id, L"choice"); },
+            [](IControlDefinition& d, int choice) {
+                auto& group = As<IRadioButtonGroupDefinition>(d);
+                const std::wstring id = L"radio" + std::to_wstring(choice % 3);
+                if (choice % 2 == 0) {
+                    group.AddRadioButton(id, L"caption", L"tooltip");
+                } else {
+                    group.SetCurrentRadioButton(id);
+                }
             }),
     };
     return kinds;
