@@ -183,6 +183,9 @@ bool CheckBoxGroupDefinition::SetCheckState(const std::wstring& name, CheckState
         return true;
     }
     (*checkBox)->m_checkState = state;
+    // Built before the announcement: a change handler may change or destroy whatever `name`
+    // refers to.
+    CheckBoxGroupEventArgs args(CBGET_CheckStateChanged, name, state);
 
     // Only this record carries the box's name: the group's other state changes carry nothing.
     ControlDefinitionChangeEventArgs changeArgs(CDCT_StateChanged);
@@ -191,7 +194,6 @@ bool CheckBoxGroupDefinition::SetCheckState(const std::wstring& name, CheckState
         return true;
     }
 
-    CheckBoxGroupEventArgs args(CBGET_CheckStateChanged, name, state);
     args.SetChangeByUserFlag(ControlDefinitionChangeByUser::IsDefinitionChangeByUser(GetId()));
     auto* pGroupEvent = static_cast<CheckBoxGroupEvent*>(m_opCheckBoxGroupEvent.get());
     if (!definition_support::EmitAndSurvive(*this, pGroupEvent, args)) {

@@ -640,6 +640,33 @@ TEST(CheckBoxGroupDefinitionTest, AnUnchangedCheckStateDoesNothingAtAll) {
     EXPECT_TRUE(GUiBaseInterfaceProvider::GetChangeByUserQueries().empty());
 }
 
+// The caller's name may refer to a string a change handler changes or frees: the group event and
+// the control handler still hear of the box whose state changed.
+TEST(CheckBoxGroupDefinitionTest, SetCheckStateNamesTheBoxEvenIfTheCallersNameChanges) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "overwritten");
+        Harness h;
+        h.WithBoxes();
+        FakeHandler* pHandler = h.Install("control");
+        h.Forget();
+        auto pName = std::make_unique<std::wstring>(L"a");
+        h.recorder.RunOnce([&] {
+            if (freed) {
+                pName.reset();
+            } else {
+                *pName = L"a name the group has never held";
+            }
+        });
+
+        EXPECT_TRUE(h.group->SetCheckState(*pName, CS_Checked));
+
+        EXPECT_EQ(h.log, (Log{"event 0 a 1 by code", "control notify a 1"}));
+        EXPECT_EQ(pHandler->notified, h.events.seen);
+        EXPECT_EQ(h.recorder.changes,
+                  (std::vector<Change>{Kind(6, ControlDefinitionChangeEventArgs::kNoIndex, L"a")}));
+    }
+}
+
 struct HandlerCase {
     const char* name;
     std::map<std::wstring, bool> visible;
