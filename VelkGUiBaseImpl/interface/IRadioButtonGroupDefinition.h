@@ -38,6 +38,7 @@ public:
     virtual bool SetControlHandler(OwnerPtr<IRadioButtonGroupHandler> handler) = 0;
     // False when the button already answers the value asked for.
     virtual bool SetEnabled(const std::wstring& id, bool enabled) = 0;
+    // As SetEnabled: the visible answer the button already gives is refused with false.
     virtual bool SetVisible(const std::wstring& id, bool visible) = 0;
     // The group keeps ownership.
     virtual IRadioButtonGroupEvent* GetEvent() const = 0;

@@ -14,11 +14,13 @@ class IRadioButtonGroupEventHandler;
 class VELK_INTERFACE IRadioButtonGroupEvent : public IEvent {
 public:
     ~IRadioButtonGroupEvent() override = default;
+    // "RadioButtonGroupEvent".
     virtual std::wstring GetName() const = 0;
     // False for null or a handler already added.
     virtual bool Add(IRadioButtonGroupEventHandler* pHandler) = 0;
     // False for null or a handler not added.
     virtual bool Delete(IRadioButtonGroupEventHandler* pHandler) = 0;
+    // The group, not owned.
     virtual IRadioButtonGroupDefinition* GetSender() const = 0;
 };
 

@@ -15,7 +15,9 @@ public:
     ~IRadioButtonGroupEventArgs() override = default;
     // The emitting event while it lives, else null.
     virtual const IEvent* GetEvent() const = 0;
+    // Always 0: the current button changed.
     virtual RadioButtonGroupEventType GetType() const = 0;
+    // The new current button's identifier, a copy.
     virtual std::wstring GetRadioButtonId() const = 0;
     // What the state-change flag held when the group built the arguments.
     virtual bool IsChangeByUser() const = 0;

@@ -11,6 +11,7 @@ class IRadioButtonGroupEventArgs;
 class VELK_INTERFACE IRadioButtonGroupEventHandler : public IEventHandler {
 public:
     ~IRadioButtonGroupEventHandler() override = default;
+    // After the change event's handlers, in the order of adding; pArgs lives only during the call.
     virtual void On(IRadioButtonGroupEventArgs* pArgs) = 0;
 };
 

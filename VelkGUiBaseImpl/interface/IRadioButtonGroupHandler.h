@@ -16,6 +16,7 @@ public:
     virtual ~IRadioButtonGroupHandler() = default;
     // Asked by identifier for the buttons present when the handler was set.
     virtual bool IsVisible(const std::wstring& radioButtonId) = 0;
+    // By identifier too; SetControlHandler asks it only if the visible answer is unchanged.
     virtual bool IsEnabled(const std::wstring& radioButtonId) = 0;
     // The arguments live only during the call; not told while the group blocks its handler.
     virtual void Notify(RadioButtonGroupEventArgs* pArgs) = 0;
