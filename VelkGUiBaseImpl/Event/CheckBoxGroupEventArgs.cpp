@@ -13,7 +13,7 @@ CheckBoxGroupEventArgs::CheckBoxGroupEventArgs(CheckBoxGroupEventType type,
 CheckBoxGroupEventArgs::~CheckBoxGroupEventArgs() = default;
 
 const IEvent* CheckBoxGroupEventArgs::GetEvent() const {
-    return m_pEvent.Get();
+    return m_wpEvent.Get();
 }
 
 CheckBoxGroupEventType CheckBoxGroupEventArgs::GetType() const {

@@ -23,12 +23,12 @@ public:
     bool IsChangeByUser() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent) { m_pEvent = pEvent; }
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
     // Stores the flag; answers true.
     bool SetChangeByUserFlag(bool changeByUser);
 
 private:
-    WeakPtr<const IEvent> m_pEvent;
+    WeakPtr<const IEvent> m_wpEvent;
     CheckBoxGroupEventType m_type;
     std::wstring m_checkBoxName;
     CheckState m_checkState;

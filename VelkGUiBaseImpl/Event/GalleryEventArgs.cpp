@@ -12,7 +12,7 @@ GalleryEventArgs::GalleryEventArgs(GalleryEventType type, int index, const std::
 GalleryEventArgs::~GalleryEventArgs() = default;
 
 const IEvent* GalleryEventArgs::GetEvent() const {
-    return m_pEvent.Get();
+    return m_wpEvent.Get();
 }
 
 GalleryEventType GalleryEventArgs::GetType() const {
@@ -20,7 +20,7 @@ GalleryEventType GalleryEventArgs::GetType() const {
 }
 
 IGalleryItemDefinition* GalleryEventArgs::GetCurrentItem() const {
-    const IEvent* pEvent = m_pEvent.Get();
+    const IEvent* pEvent = m_wpEvent.Get();
     if (pEvent == nullptr) {
         VELK_DEBUG_WARN("velk::GalleryEventArgs::GetCurrentItem", L"pEvent为空");
         return nullptr;

@@ -19,13 +19,13 @@ public:
     IGalleryItemDefinition* GetCurrentItem() const override;
 
     // Set by the emitting event.
-    void SetEvent(const IEvent* pEvent) { m_pEvent = pEvent; }
+    void SetEvent(const IEvent* pEvent) { m_wpEvent = pEvent; }
 
 private:
     GalleryEventType m_type;
     int m_index;
     std::wstring m_text;  // kept with the record; nothing reads it back
-    WeakPtr<const IEvent> m_pEvent;
+    WeakPtr<const IEvent> m_wpEvent;
 };
 
 }  // namespace velk
