@@ -78,12 +78,15 @@ bool CommandControlDefinition::IsVisible() const {
     return pCommand->IsVisible();
 }
 
+// One copy serves both questions: the look-up may destroy the definition, and the edit mode is
+// asked about the identifier the command was found for.
 bool CommandControlDefinition::IsEnabled() const {
-    ICommand* pCommand = FindCommand(std::wstring(m_commandId));
+    const std::wstring commandId(m_commandId);
+    ICommand* pCommand = FindCommand(std::wstring(commandId));
     if (pCommand == nullptr) {
         return true;
     }
-    if (IsRefusedByCurrentEditMode(std::wstring(m_commandId))) {
+    if (IsRefusedByCurrentEditMode(std::wstring(commandId))) {
         return false;
     }
     return pCommand->IsEnabled();

@@ -228,6 +228,29 @@ TEST(CommandControlDefinitionTest, ALookUpThatRewritesTheCommandIdentifierSeesIt
     EXPECT_TRUE(definition.IsVisible());
 }
 
+// A look-up that destroys the asking definition: the edit mode is still asked, about the
+// identifier the command was found for, and nothing of the destroyed definition is read.
+TEST(CommandControlDefinitionTest, ALookUpThatDestroysTheDefinitionLeavesTheEditModeQuestionSound) {
+    StrictMock<MockCommandManager> manager;
+    StrictMock<MockCommand> command;
+    StrictMock<MockUiDocumentViewManager> viewManager;
+    StrictMock<MockUiEditModeBehavior> behavior;
+    FakeUiDocument uiDocument;
+    CommandManagerProvider::Install(&manager);
+    UiDocumentViewManagerProvider::Install(&viewManager);
+    GUiBaseInterfaceProvider::SetBehaviorLookup([&behavior](IUiDocument*) { return &behavior; });
+    const std::wstring longId(200, L'x');
+    auto* pDefinition = new CommandControlDefinition(L"id", L"caption", L"tooltip", longId);
+    EXPECT_CALL(manager, GetCommand(longId)).WillOnce([&](const std::wstring&) -> ICommand* {
+        delete pDefinition;
+        return &command;
+    });
+    EXPECT_CALL(viewManager, GetCurrentUiDocument()).WillOnce(Return(&uiDocument));
+    EXPECT_CALL(behavior, IsCommandAllowed(longId)).WillOnce(Return(false));
+
+    EXPECT_FALSE(pDefinition->IsEnabled());
+}
+
 TEST(CommandControlDefinitionTest, WithoutSetUpNoCommandIsKnown) {
     const CommandControlDefinition definition(L"id", L"caption", L"tooltip", L"cmd.Anything");
     EXPECT_TRUE(definition.IsVisible());
