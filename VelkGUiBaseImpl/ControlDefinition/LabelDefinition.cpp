@@ -17,11 +17,13 @@ LabelDefinition::LabelDefinition(const std::wstring& id, const std::wstring& cap
 }
 
 // The handler and the state holder go before the change event announces kind 5. They are
-// emptied here, in that order, so the kind-5 handlers meet empty members and neutral answers
-// instead of destroyed ones.
+// emptied here, in that order, and the change event goes here too, before any member's own
+// destructor runs: the kind-5 handlers meet empty members and neutral answers instead of
+// destroyed ones.
 LabelDefinition::~LabelDefinition() {
     m_opControlHandler = nullptr;
     m_opControlDefinition = nullptr;
+    m_opChangeEvent = nullptr;
 }
 
 std::wstring LabelDefinition::GetId() const {
