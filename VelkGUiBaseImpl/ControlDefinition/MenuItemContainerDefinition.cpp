@@ -74,18 +74,20 @@ MenuItemContainerDefinition::MenuItemContainerDefinition(const std::wstring& id,
     : m_opMenuItemDefinition(
           new MenuItemDefinition(id, std::wstring(), caption, std::wstring(), std::wstring())) {}
 
+// The inner menu item is out of the member before it destroys the sub-items: whatever a sub-item
+// asks of the container from its destructor meets the neutral answers below.
 MenuItemContainerDefinition::~MenuItemContainerDefinition() = default;
 
 std::wstring MenuItemContainerDefinition::GetId() const {
-    return m_opMenuItemDefinition->GetId();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetId() : std::wstring();
 }
 
 std::wstring MenuItemContainerDefinition::GetCaption() const {
-    return m_opMenuItemDefinition->GetCaption();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetCaption() : std::wstring();
 }
 
 std::wstring MenuItemContainerDefinition::GetTooltip() const {
-    return m_opMenuItemDefinition->GetTooltip();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetTooltip() : std::wstring();
 }
 
 bool MenuItemContainerDefinition::IsVisible() const {
@@ -163,18 +165,24 @@ ControlDefinitionType MenuItemContainerDefinition::GetType() const {
 }
 
 std::wstring MenuItemContainerDefinition::GetCommandId() const {
-    return m_opMenuItemDefinition->GetCommandId();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetCommandId() : std::wstring();
 }
 
 std::wstring MenuItemContainerDefinition::GetIconPath() const {
-    return m_opMenuItemDefinition->GetIconPath();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetIconPath() : std::wstring();
 }
 
 std::vector<IMenuItemDefinition*> MenuItemContainerDefinition::GetSubMenuItems() const {
-    return m_opMenuItemDefinition->GetSubMenuItems();
+    return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetSubMenuItems()
+                                  : std::vector<IMenuItemDefinition*>();
 }
 
+// A container being destroyed cannot keep an item: it is destroyed before the call returns.
 bool MenuItemContainerDefinition::AddSubMenuItem(OwnerPtr<IMenuItemDefinition> item) {
+    if (!m_opMenuItemDefinition) {
+        item = nullptr;
+        return false;
+    }
     return m_opMenuItemDefinition->AddSubMenuItem(std::move(item));
 }
 

@@ -10,7 +10,8 @@ namespace velk {
 class VELK_INTERFACE IMenuItemContainerDefinition : public IMenuItemDefinition {
 public:
     ~IMenuItemContainerDefinition() override = default;
-    // Appended without any check (an empty item included); true. The container owns it.
+    // Appended without any check (an empty item included); true. The container owns it. Only a
+    // container being destroyed answers false, and destroys the item.
     virtual bool AddSubMenuItem(OwnerPtr<IMenuItemDefinition> item) = 0;
 };
 

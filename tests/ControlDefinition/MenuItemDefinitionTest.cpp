@@ -192,6 +192,36 @@ TEST(MenuItemContainerDefinitionTest, TakesItsWholeSubTreeWithIt) {
     EXPECT_EQ(innerLink.Get(), nullptr);
 }
 
+// The inner menu item is already out of the container's hands while it destroys the sub-items:
+// a sub-item that asks the container from its destructor meets neutral answers, and one handed
+// to it then is destroyed at once, since nothing would destroy it later.
+TEST(MenuItemContainerDefinitionTest, ASubItemAskingItsContainerWhileDestroyedMeetsNeutralAnswers) {
+    auto* pContainer = new MenuItemContainerDefinition(L"o", L"caption");
+    auto sub = test::TrackedMenuItem::Make(L"leaf");
+    std::vector<std::wstring> seen;
+    bool lateDestroyed = false;
+    bool lateAccepted = true;
+    static_cast<test::TrackedMenuItem*>(sub.get())->onDestroyed = [&] {
+        seen.push_back(pContainer->GetId() + L"|" + pContainer->GetCaption() + L"|" +
+                       pContainer->GetTooltip() + L"|" + pContainer->GetCommandId() + L"|" +
+                       pContainer->GetIconPath() + L"|" +
+                       std::to_wstring(pContainer->GetSubMenuItems().size()) + L"|" +
+                       std::to_wstring(pContainer->IsVisible()) + L"|" +
+                       std::to_wstring(pContainer->IsEnabled()));
+        lateAccepted =
+            pContainer->AddSubMenuItem(test::TrackedMenuItem::Make(L"late", false, &lateDestroyed));
+    };
+    pContainer->AddSubMenuItem(std::move(sub));
+    test::WarningLog warnings;
+
+    delete pContainer;
+
+    EXPECT_THAT(seen, ElementsAre(L"|||||0|0|1"));
+    EXPECT_FALSE(lateAccepted);
+    EXPECT_TRUE(lateDestroyed);
+    EXPECT_EQ(warnings.Count(), 0u);
+}
+
 // The commands of the walk cases: "shown" and "hidden" are registered, anything else is not.
 struct WalkCase {
     const char* name;
