@@ -13,6 +13,13 @@
 
 namespace velk::test {
 
+// Whether the warning was reported from the source file of that name.
+inline bool FromSource(const DebugWarning& warning, const std::string& fileName) {
+    const std::string end = "/" + fileName;
+    return warning.file.size() >= end.size() &&
+           warning.file.compare(warning.file.size() - end.size(), end.size(), end) == 0;
+}
+
 class WarningLog {
 public:
     WarningLog() { Clear(); }
