@@ -7,6 +7,7 @@ namespace velk {
 namespace {
 long g_refCalls = 0;
 long g_unRefCalls = 0;
+WeakReferenceable::DestructionListener g_destructionListener = nullptr;
 }  // namespace
 
 void WeakReferenceable::Proxy::Ref() {
@@ -28,6 +29,13 @@ long WeakReferenceable::Proxy::GetTotalUnRefCalls() {
     return g_unRefCalls;
 }
 
+WeakReferenceable::DestructionListener WeakReferenceable::SetDestructionListener(
+    DestructionListener listener) {
+    DestructionListener previous = g_destructionListener;
+    g_destructionListener = listener;
+    return previous;
+}
+
 WeakReferenceable::~WeakReferenceable() {
     if (m_pProxy != nullptr) {
         Proxy* pProxy = m_pProxy;
@@ -36,6 +44,9 @@ WeakReferenceable::~WeakReferenceable() {
         // The object's own hold is not one of the counted weak holders.
         if (--pProxy->m_refCount == 0) {
             delete pProxy;
+        }
+        if (g_destructionListener != nullptr) {
+            g_destructionListener(this);
         }
     }
 }

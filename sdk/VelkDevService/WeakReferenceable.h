@@ -35,6 +35,12 @@ public:
         int m_refCount = 1;            // the object's own hold
     };
 
+    // Observation, for hosts and tests: told of the destruction of every object that lent a
+    // proxy, once its links read null, with the address it had. Null removes it; answers the
+    // previous one.
+    using DestructionListener = void (*)(const WeakReferenceable* pDestroyed);
+    static DestructionListener SetDestructionListener(DestructionListener listener);
+
     WeakReferenceable() = default;
     // A copy is a new object: it never shares or copies the source's proxy.
     WeakReferenceable(const WeakReferenceable&) {}

@@ -9,6 +9,8 @@
 #include "VelkDevService/DebugMessageMgr.h"
 #include "VelkDevService/FilePath.h"
 #include "VelkDevService/StringUtil.h"
+#include "VelkDevService/WeakReferenceable.h"
+#include "interface/WeakPtr.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -102,6 +104,33 @@ TEST(DebugMessageMgrDeathTest, WarningsFromExitTimeTeardownKeepTheirTexts) {
         },
         ::testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
+}
+
+// What the destruction listener saw: each address, and whether the watched link read null then.
+std::vector<const WeakReferenceable*> g_destroyed;
+bool g_linkReadNull = false;
+WeakPtr<WeakReferenceable>* g_pLink = nullptr;
+
+TEST(WeakReferenceableTest, TheDestructionListenerHearsOfObjectsThatLentAProxy) {
+    g_destroyed.clear();
+    const auto previous =
+        WeakReferenceable::SetDestructionListener([](const WeakReferenceable* pDestroyed) {
+            g_destroyed.push_back(pDestroyed);
+            g_linkReadNull = g_pLink != nullptr && g_pLink->Get() == nullptr;
+        });
+    auto* pLinked = new WeakReferenceable();
+    auto* pUnlinked = new WeakReferenceable();
+    const WeakReferenceable* const linkedAddress = pLinked;
+    WeakPtr<WeakReferenceable> link(pLinked);
+    g_pLink = &link;
+
+    delete pUnlinked;  // never lent a proxy: not told
+    delete pLinked;
+    WeakReferenceable::SetDestructionListener(previous);
+    g_pLink = nullptr;
+
+    EXPECT_EQ(g_destroyed, std::vector<const WeakReferenceable*>{linkedAddress});
+    EXPECT_TRUE(g_linkReadNull);
 }
 
 TEST(AssertHelperTest, RecordsEachAssertionByTheRouteItTook) {
