@@ -1,6 +1,7 @@
 // Loads the shared library as a host process does, through dlopen of a scenario library that uses
-// it, and checks what its load registers and in which order its unload tears things down. It
-// links the stand-ins only, so their records outlive the library.
+// it, and checks what its load registers (the validator factory, the control definition factory)
+// and in which order its unload tears things down. It links the stand-ins only, so their records
+// and the access points they define outlive the library.
 // Usage: velk_unload_checker ui-manager-first|ui-event-manager-first <scenario> <library>
 #include <dlfcn.h>
 
@@ -46,6 +47,7 @@ struct Sample {
     std::string what;
     std::size_t validatorSetCalls;
     bool validatorRegistered;
+    bool factoryRegistered;  // IControlDefinitionFactory::m_pFactory set
     bool journalHandlerAlive;
     bool uiEditModeEventAlive;
     bool libraryEventAlive;
@@ -61,6 +63,8 @@ struct Watch {
     Link libraryEvent;
     Link uiEditModeEvent;
     Link journalHandler;
+    const velk::WeakReferenceable* pJournalHandler =
+        nullptr;  // compared only while it is destroyed
     std::vector<Sample> samples;
     int uiEditModesMade = 0;
     int uiEditModesDestroyed = 0;
@@ -73,9 +77,18 @@ void Observe(const std::string& what) {
     g_pWatch->samples.push_back(
         {what, GUiBaseInterfaceProvider::GetValidatorFactorySetCalls().size(),
          GUiBaseInterfaceProvider::GetValidatorFactory() != nullptr,
+         GUiBaseInterfaceProvider::GetControlDefinitionFactory() != nullptr,
          watch.journalHandler.Get() != nullptr, watch.uiEditModeEvent.Get() != nullptr,
          watch.libraryEvent.Get() != nullptr, watch.first.Get() != nullptr,
          watch.second.Get() != nullptr});
+}
+
+// The journal handler's destruction, as the weak-reference base tells it: the one load-time
+// teardown step between the singletons' and the control definition factory's.
+void ObserveDestruction(const velk::WeakReferenceable* pDestroyed) {
+    if (g_pWatch != nullptr && pDestroyed == g_pWatch->pJournalHandler) {
+        Observe("journal handler destroyed");
+    }
 }
 
 std::string Describe(const JournalRecord& record) {
@@ -139,31 +152,35 @@ const char* YesNo(bool value) {
 }
 
 // One row per observation point: how many IValidatorFactory::Set calls there were, whether a
-// validator factory was registered, and which watched objects were still alive.
+// validator factory and a control definition factory were registered, and which watched objects
+// were still alive.
 void PrintTimeline(const std::vector<Sample>& samples) {
-    std::fprintf(stderr, "    %-34s %-4s %-8s %-8s %-9s %-10s %-6s %s\n", "observation", "Set",
-                 "factory", "journal", "UI event", "lib event", "first", "second");
+    std::fprintf(stderr, "    %-34s %-4s %-10s %-8s %-8s %-9s %-10s %-6s %s\n", "observation",
+                 "Set", "validators", "factory", "journal", "UI event", "lib event", "first",
+                 "second");
     for (const Sample& s : samples) {
-        std::fprintf(stderr, "    %-34s %-4zu %-8s %-8s %-9s %-10s %-6s %s\n", s.what.c_str(),
-                     s.validatorSetCalls, YesNo(s.validatorRegistered),
+        std::fprintf(stderr, "    %-34s %-4zu %-10s %-8s %-8s %-9s %-10s %-6s %s\n", s.what.c_str(),
+                     s.validatorSetCalls, YesNo(s.validatorRegistered), YesNo(s.factoryRegistered),
                      YesNo(s.journalHandlerAlive), YesNo(s.uiEditModeEventAlive),
                      YesNo(s.libraryEventAlive), YesNo(s.firstAlive), YesNo(s.secondAlive));
     }
 }
 
 // Unload runs the at-exit teardown in reverse order of registration: the first-use singletons
-// (the one used last goes first), the journal handler, last the validator factory. The UI
-// manager destroys the library (its event first, then the definitions in the order of adding,
-// each still reporting kind 5 to the journal), then the dock manager, then the UI edit-mode
-// manager with the UI edit mode it keeps.
+// (the one used last goes first), the journal handler, the control definition factory (which
+// empties its access point), last the validator factory. The UI manager destroys the library
+// (its event first, then the definitions in the order of adding, each still reporting kind 5 to
+// the journal), then the dock manager, then the UI edit-mode manager with the UI edit mode it
+// keeps.
 std::vector<Sample> ExpectedUnload(bool uiEventManagerUsedFirst) {
     const bool event = uiEventManagerUsedFirst;  // it then outlives the UI manager
     return {
-        {"kind 5 of the first definition", 1, true, true, event, false, true, true},
-        {"kind 5 of the second definition", 1, true, true, event, false, false, true},
-        {"dock manager destroyed", 1, true, true, event, false, false, false},
-        {"UI edit mode destroyed", 1, true, true, event, false, false, false},
-        {"validator factory Set(null)", 2, false, false, false, false, false, false},
+        {"kind 5 of the first definition", 1, true, true, true, event, false, true, true},
+        {"kind 5 of the second definition", 1, true, true, true, event, false, false, true},
+        {"dock manager destroyed", 1, true, true, true, event, false, false, false},
+        {"UI edit mode destroyed", 1, true, true, true, event, false, false, false},
+        {"journal handler destroyed", 1, true, true, false, false, false, false, false},
+        {"validator factory Set(null)", 2, false, false, false, false, false, false, false},
     };
 }
 
@@ -174,6 +191,7 @@ void CheckUnload(const std::vector<Sample>& actual, const std::vector<Sample>& e
         const Sample& e = expected[i];
         same = a.what == e.what && a.validatorSetCalls == e.validatorSetCalls &&
                a.validatorRegistered == e.validatorRegistered &&
+               a.factoryRegistered == e.factoryRegistered &&
                a.journalHandlerAlive == e.journalHandlerAlive &&
                a.uiEditModeEventAlive == e.uiEditModeEventAlive &&
                a.libraryEventAlive == e.libraryEventAlive && a.firstAlive == e.firstAlive &&
@@ -182,8 +200,9 @@ void CheckUnload(const std::vector<Sample>& actual, const std::vector<Sample>& e
     Check(same, "the unload did not tear down in the expected order");
     if (!same) {
         std::fprintf(stderr,
-                     "  (Set: IValidatorFactory::Set calls so far; factory: one registered; then "
-                     "whether each watched object was alive: the journal handler, the UI "
+                     "  (Set: IValidatorFactory::Set calls so far; validators: a validator "
+                     "factory registered; factory: IControlDefinitionFactory::m_pFactory set; "
+                     "then whether each watched object was alive: the journal handler, the UI "
                      "edit-mode event, the library event, the first and second definitions)\n");
         std::fprintf(stderr, "  expected:\n");
         PrintTimeline(expected);
@@ -237,11 +256,14 @@ int main(int argc, char** argv) {
     GUiBaseInterfaceProvider::SetValidatorFactorySetListener([](velk::IValidatorFactory* p) {
         Observe(p == nullptr ? "validator factory Set(null)" : "validator factory Set(factory)");
     });
+    velk::WeakReferenceable::SetDestructionListener(ObserveDestruction);
 
     // Load.
     Check(!IsLoaded(libraryPath), "the GUI base library is loaded before the scenario is");
     Check(GUiBaseInterfaceProvider::GetValidatorFactorySetCalls().empty(),
           "IValidatorFactory::Set was called before the library was loaded");
+    Check(GUiBaseInterfaceProvider::GetControlDefinitionFactory() == nullptr,
+          "IControlDefinitionFactory::m_pFactory is set before the library was loaded");
     void* pScenario = dlopen(scenarioPath, RTLD_NOW | RTLD_LOCAL);
     if (pScenario == nullptr) {
         std::fprintf(stderr, "FAILED: cannot load %s: %s\n", scenarioPath, dlerror());
@@ -256,6 +278,11 @@ int main(int argc, char** argv) {
               std::to_string(loadCalls.size()) + ")");
     Check(GUiBaseInterfaceProvider::GetValidatorFactory() == pFactory && pFactory != nullptr,
           "after loading, the registered validator factory is not the one the library set");
+    velk::IControlDefinitionFactory* const pDefinitionFactory =
+        GUiBaseInterfaceProvider::GetControlDefinitionFactory();
+    Check(pDefinitionFactory != nullptr,
+          "loading did not store a control definition factory in "
+          "IControlDefinitionFactory::m_pFactory");
     Check(JournalProvider::GetCreateCallCount() == 0 && JournalProvider::GetRecords().empty(),
           "loading handed something to the journal, though no change event exists yet");
 
@@ -278,7 +305,10 @@ int main(int argc, char** argv) {
     watch.libraryEvent = result.pLibraryEvent;
     watch.uiEditModeEvent = result.pUiEditModeEvent;
     watch.journalHandler = result.pJournalHandler;
+    watch.pJournalHandler = result.pJournalHandler;
 
+    Check(result.pFactory == pDefinitionFactory && pDefinitionFactory != nullptr,
+          "the scenario did not find the loaded factory in IControlDefinitionFactory::m_pFactory");
     Check(result.added[0] && result.added[1], "the library refused a test definition");
     Check(result.synchronised && watch.uiEditModesMade == 1,
           "the UI edit-mode manager did not make and keep one UI edit mode");
@@ -319,9 +349,12 @@ int main(int argc, char** argv) {
           "over load and unload, IValidatorFactory::Set was not called with the factory and then "
           "null");
     Check(watch.uiEditModesDestroyed == 1, "the kept UI edit mode was not destroyed at unload");
+    Check(GUiBaseInterfaceProvider::GetControlDefinitionFactory() == nullptr,
+          "IControlDefinitionFactory::m_pFactory is still set after the unload");
 
     JournalProvider::SetListener(nullptr);
     GUiBaseInterfaceProvider::SetValidatorFactorySetListener(nullptr);
+    velk::WeakReferenceable::SetDestructionListener(nullptr);
     GUiBaseInterfaceProvider::SetUiEditModeMaker(nullptr);
     velk::EditModeProvider::SetTopActiveEditMode(&document, nullptr);
     g_pWatch = nullptr;

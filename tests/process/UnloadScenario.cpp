@@ -1,43 +1,20 @@
 // The library the unload checker loads: it pulls in libVelkGUiBaseImpl.so and drives it as a host
-// would, so that unloading it unloads the library with the state its singletons then hold.
+// would, from the factory in the access point, so that unloading it unloads the library with the
+// state its singletons then hold.
 #include "UnloadScenario.h"
 
 #include <string>
 #include <utility>
 
-#include "Event/ControlDefinitionChangeEvent.h"
 #include "Event/JournalControlDefinitionChangeHandler.h"
 #include "UiEventManager.h"
 #include "UiManager.h"
 #include "VelkDevService/VelkDevServiceExport.h"
+#include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
 #include "interface/IControlDefinition.h"
+#include "interface/IControlDefinitionFactory.h"
 #include "interface/IControlDefinitionLibraryEvent.h"
 #include "interface/OwnerPtr.h"
-
-namespace {
-
-// A definition that owns its change event as the announcing kinds do, so that its destruction
-// reports kind 5 to the journal.
-class UnloadTestDefinition final : public velk::IControlDefinition {
-public:
-    explicit UnloadTestDefinition(std::wstring id) : m_id(std::move(id)) {
-        m_opChangeEvent = velk::OwnerPtr<velk::ControlDefinitionChangeEvent>(
-            new velk::ControlDefinitionChangeEvent(L"UnloadTestDefineChangeEvent", this));
-    }
-
-    std::wstring GetId() const override { return m_id; }
-    std::wstring GetCaption() const override { return m_id; }
-    std::wstring GetTooltip() const override { return std::wstring(); }
-    bool IsVisible() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    velk::ControlDefinitionType GetType() const override { return velk::CDT_Label; }
-
-private:
-    std::wstring m_id;
-    velk::OwnerPtr<velk::ControlDefinitionChangeEvent> m_opChangeEvent;
-};
-
-}  // namespace
 
 extern "C" VELK_VISIBLE void velk_run_unload_scenario(const VelkUnloadScenarioInput* pInput,
                                                       VelkUnloadScenarioResult* pResult) {
@@ -52,13 +29,19 @@ extern "C" VELK_VISIBLE void velk_run_unload_scenario(const VelkUnloadScenarioIn
         pUiManager = velk::UiManager::GetInstance();
     }
 
+    // Two kinds that own a change event, so that their destruction reports kind 5 to the journal.
+    velk::IControlDefinitionFactory* pFactory =
+        velk::GUiBaseInterfaceProvider::GetControlDefinitionFactory();
+    pResult->pFactory = pFactory;
     velk::IControlDefinitionLibrary* pLibrary = pUiManager->GetControlDefinitionLibrary();
-    const wchar_t* const ids[2] = {L"UnloadTestFirst", L"UnloadTestSecond"};
-    for (int i = 0; i < 2; ++i) {
-        auto* pDefinition = new UnloadTestDefinition(ids[i]);
-        pResult->definitions[i] = pDefinition;
-        pResult->added[i] =
-            pLibrary->AddControlDefinition(velk::OwnerPtr<velk::IControlDefinition>(pDefinition));
+    if (pFactory != nullptr) {
+        velk::OwnerPtr<velk::IControlDefinition> made[2] = {
+            pFactory->CreateLabel(L"UnloadTestFirst", L"就绪", L""),
+            pFactory->CreateComboBox(L"UnloadTestSecond", L"单位")};
+        for (int i = 0; i < 2; ++i) {
+            pResult->definitions[i] = made[i].get();
+            pResult->added[i] = pLibrary->AddControlDefinition(std::move(made[i]));
+        }
     }
 
     pUiManager->SetDockManager(velk::OwnerPtr<velk::IDockManager>(pInput->pDockManager));

@@ -5,6 +5,7 @@
 
 namespace velk {
 class IControlDefinition;
+class IControlDefinitionFactory;
 class IDockManager;
 class IUiDocument;
 class WeakReferenceable;
@@ -24,6 +25,7 @@ struct VelkUnloadScenarioInput {
 
 // Addresses only: everything here lives in the loaded library and goes at unload.
 struct VelkUnloadScenarioResult {
+    const velk::IControlDefinitionFactory* pFactory;  // the one it found and made definitions by
     bool added[2];      // AddControlDefinition's answers, in the order of adding
     bool synchronised;  // SyncUiEditMode's answer
     const velk::IControlDefinition* definitions[2];
