@@ -1,18 +1,17 @@
-// A small host that walks the road of a typical request: a combo box is created, registered in
-// the UI manager's definition library and reached through a reference; the view layer installs
-// its handlers; the selection changes; the host deletes the definition, and the reference answers
-// as gone. Then an edit mode starts, changes and ends on the document behind a UI document, and the
-// host synchronises the UI edit mode each time. Every journal record, handler call, UI edit-mode
-// call and debug warning is printed as it happens.
+// A small host that walks the two roads of a request through the library, as a host built against
+// the shared library does. The first: it takes the factory from its access point, creates a combo
+// box, registers it in the UI manager's definition library and reaches it through a reference; the
+// view layer installs its handlers; the selection changes through the reference; the host deletes
+// the definition, and the reference answers as gone. The second: an edit mode starts, changes and
+// ends on the document behind a UI document, and the host synchronises the UI edit mode each time.
+// Every journal record, handler call, UI edit-mode call and debug warning is printed as it
+// happens.
 #include <iostream>
 #include <string>
 #include <utility>
 
-#include "ControlDefinition/ComboBoxDefinition.h"
-#include "ControlDefinition/ComboBoxDefinitionReference.h"
-#include "Event/ComboBoxEventArgs.h"
+#include "ControlDefinitionUtil.h"
 #include "UiEventManager.h"
-#include "UiManager.h"
 #include "VelkDevService/DebugMessageMgr.h"
 #include "VelkDevService/StringUtil.h"
 #include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
@@ -23,10 +22,15 @@
 #include "VelkUiViewInterface/IUiDocument.h"
 #include "interface/Any.h"
 #include "interface/AnyCast.h"
+#include "interface/IComboBoxDefinition.h"
 #include "interface/IComboBoxEvent.h"
 #include "interface/IComboBoxEventArgs.h"
 #include "interface/IComboBoxEventHandler.h"
 #include "interface/IComboBoxHandler.h"
+#include "interface/IControlDefinitionChangeEvent.h"
+#include "interface/IControlDefinitionChangeEventArgs.h"
+#include "interface/IControlDefinitionChangeEventHandler.h"
+#include "interface/IControlDefinitionFactory.h"
 #include "interface/IControlDefinitionLibrary.h"
 #include "interface/IControlDefinitionLibraryEvent.h"
 #include "interface/IControlDefinitionLibraryEventArgs.h"
@@ -36,6 +40,7 @@
 #include "interface/IUiEditModeEventArgs.h"
 #include "interface/IUiEditModeEventHandler.h"
 #include "interface/IUiEditModeManager.h"
+#include "interface/IUiManager.h"
 #include "interface/OwnerPtr.h"
 
 namespace {
@@ -61,6 +66,10 @@ std::string DataText(const Any& data) {
 
 std::string YesNo(bool value) {
     return value ? "true" : "false";
+}
+
+void Road(const std::string& title) {
+    std::cout << "\n#### " << title << "\n";
 }
 
 void Step(const std::string& title) {
@@ -120,7 +129,8 @@ std::string CurrentItemText(const velk::IComboBoxEventArgs& args) {
            std::to_string(args.GetCurrentIndex()) + ", data " + DataText(args.GetCurrentData());
 }
 
-// The view layer's control handler; the combo box owns it once it is set.
+// The view layer's control handler; the combo box owns it once it is set. Its notification's
+// arguments are the combo box event's, which the event handler below prints.
 class ConsoleComboBoxHandler : public velk::IComboBoxHandler {
 public:
     explicit ConsoleComboBoxHandler(std::string name) : m_name(std::move(name)) {}
@@ -134,8 +144,8 @@ public:
         std::cout << "  " << m_name << ": asked IsEnabled -> true\n";
         return true;
     }
-    void Notify(velk::ComboBoxEventArgs* pArgs) override {
-        std::cout << "  " << m_name << ": notified, " << CurrentItemText(*pArgs) << "\n";
+    void Notify(velk::ComboBoxEventArgs*) override {
+        std::cout << "  " << m_name << ": notified\n";
     }
 
 private:
@@ -147,6 +157,14 @@ class ConsoleComboBoxEventHandler : public velk::IComboBoxEventHandler {
 public:
     void On(velk::IComboBoxEventArgs* pArgs) override {
         std::cout << "  combo box event handler: " << CurrentItemText(*pArgs) << "\n";
+    }
+};
+
+// The view layer's handler on the definition's change event, after the journal.
+class ConsoleChangeHandler : public velk::IControlDefinitionChangeEventHandler {
+public:
+    void On(velk::IControlDefinitionChangeEventArgs* pArgs) override {
+        std::cout << "  change-event handler: " << ChangeKindName(pArgs->GetType()) << "\n";
     }
 };
 
@@ -235,46 +253,49 @@ int main() {
 
     const std::wstring id = L"combo.LengthUnit";
 
-    Step("The host creates a combo box");
-    velk::OwnerPtr<velk::ComboBoxDefinition> combo(new velk::ComboBoxDefinition(id, L"长度单位"));
-    velk::ComboBoxDefinition* pCombo = combo.get();
+    Road("A change request through a reference, to the journal and the view layer");
+
+    Step("The host takes the factory from its access point and creates a combo box");
+    velk::IControlDefinitionFactory* pFactory =
+        velk::GUiBaseInterfaceProvider::GetControlDefinitionFactory();
+    velk::OwnerPtr<velk::IComboBoxDefinition> combo = pFactory->CreateComboBox(id, L"长度单位");
+    const velk::IComboBoxDefinition* pCombo = combo.get();
 
     Step("It moves the combo box into the UI manager's definition library");
     velk::IControlDefinitionLibrary* pLibrary =
-        velk::UiManager::GetInstance()->GetControlDefinitionLibrary();
+        pFactory->GetUiManager()->GetControlDefinitionLibrary();
     // The factory's reference checks consult the library IControlDefinitionLibrary::Get answers.
     velk::GUiBaseInterfaceProvider::SetControlDefinitionLibrary(pLibrary);
-    std::cout << "  SetControlDefinitionLibrary: IControlDefinitionLibrary::Get answers it\n";
     ConsoleLibraryEventHandler libraryHandler;
     pLibrary->GetEvent()->Add(&libraryHandler);
     const bool added = pLibrary->AddControlDefinition(std::move(combo));
     std::cout << "  AddControlDefinition -> " << YesNo(added) << "\n";
 
-    Step("It makes a reference to the combo box");
-    velk::ComboBoxDefinitionReference reference(pCombo);
-    std::cout << "  reference GetId() -> " << Quoted(reference.GetId()) << ", GetCaption() -> "
-              << Quoted(reference.GetCaption()) << "\n";
+    Step("It asks the factory for a reference, and for a reference to that reference");
+    velk::OwnerPtr<velk::IComboBoxDefinition> reference = pFactory->CreateComboBoxReference(pCombo);
+    std::cout << "  reference GetCaption() -> " << Quoted(reference->GetCaption()) << "\n";
+    const bool twice = static_cast<bool>(pFactory->CreateComboBoxReference(reference.get()));
+    std::cout << "  CreateComboBoxReference(reference) -> " << (twice ? "a reference" : "empty")
+              << "\n";
 
-    Step("The view layer sets a control handler and adds a combo box event handler");
-    bool set = reference.SetControlHandler(
+    Step("The view layer sets its handlers through the reference");
+    bool done = reference->SetControlHandler(
         velk::OwnerPtr<velk::IComboBoxHandler>(new ConsoleComboBoxHandler("control handler")));
-    std::cout << "  SetControlHandler -> " << YesNo(set) << "\n";
     ConsoleComboBoxEventHandler eventHandler;
-    std::cout << "  GetEvent()->Add -> " << YesNo(reference.GetEvent()->Add(&eventHandler)) << "\n";
+    reference->GetEvent()->Add(&eventHandler);
+    ConsoleChangeHandler changeHandler;
+    velk::ControlDefinitionUtil::GetControlDefinitionChangeEvent(reference.get())
+        ->Add(&changeHandler);
+    std::cout << "  SetControlHandler -> " << YesNo(done) << "\n";
 
     Step("Items are added through the reference");
-    reference.AddItem(L"毫米", Any(1));
-    reference.AddItem(L"厘米", Any(10));
-    reference.AddItem(L"米", Any(1000));
-    std::cout << "  current item " << Quoted(reference.GetCurrentText()) << ", index "
-              << reference.GetCurrentIndex() << " (the first item, with no selection event)\n";
+    reference->AddItem(L"毫米", Any(1));
+    reference->AddItem(L"米", Any(1000));
 
-    Step("The selection changes: SetCurrentIndex(2)");
-    bool done = reference.SetCurrentIndex(2);
-    std::cout << "  SetCurrentIndex(2) -> " << YesNo(done) << "\n";
-
-    Step("An index out of range is refused by the combo box itself: SetCurrentIndex(5)");
-    done = reference.SetCurrentIndex(5);
+    Step("The selection changes: SetCurrentIndex(1), then an index out of range");
+    done = reference->SetCurrentIndex(1);
+    std::cout << "  SetCurrentIndex(1) -> " << YesNo(done) << "\n";
+    done = reference->SetCurrentIndex(5);
     std::cout << "  SetCurrentIndex(5) -> " << YesNo(done) << "\n";
 
     Step("The host deletes the combo box from the library");
@@ -282,19 +303,14 @@ int main() {
     std::cout << "  DeleteControlDefinition -> " << YesNo(done) << "\n";
 
     Step("The reference answers as gone");
-    std::cout << "  GetType() -> " << reference.GetType() << "\n";
-    std::cout << "  GetControlDefinitionChangeEvent() -> "
-              << (reference.GetControlDefinitionChangeEvent() == nullptr ? "null" : "an event")
-              << "\n";
-    const int index = reference.GetCurrentIndex();
+    std::cout << "  GetType() -> " << reference->GetType() << "\n";
+    const bool hasEvent =
+        velk::ControlDefinitionUtil::GetControlDefinitionChangeEvent(reference.get()) != nullptr;
+    std::cout << "  its change event -> " << (hasEvent ? "an event" : "null") << "\n";
+    const int index = reference->GetCurrentIndex();
     std::cout << "  GetCurrentIndex() -> " << index << "\n";
-    const bool visible = reference.IsVisible();
-    std::cout << "  IsVisible() -> " << YesNo(visible) << "\n";
-    const std::wstring goneId = reference.GetId();
-    std::cout << "  GetId() -> " << Quoted(goneId) << "\n";
-    set = reference.SetControlHandler(
-        velk::OwnerPtr<velk::IComboBoxHandler>(new ConsoleComboBoxHandler("late handler")));
-    std::cout << "  SetControlHandler -> " << YesNo(set) << "\n";
+
+    Road("An edit-mode change, announced on the UI edit-mode event");
 
     Step("UI document 7 over a model document; a handler on the UI edit-mode event");
     velk::GUiBaseInterfaceProvider::SetUiEditModeMaker(MakeConsoleUiEditMode);
@@ -305,8 +321,7 @@ int main() {
     ConsoleUiEditModeEventHandler editModeHandler;
     std::cout << "  " << Quoted(pEditModeEvent->GetName()) << " Add -> "
               << YesNo(pEditModeEvent->Add(&editModeHandler)) << "\n";
-    velk::IUiEditModeManager* pEditModeManager =
-        velk::UiManager::GetInstance()->GetUiEditModeManager();
+    velk::IUiEditModeManager* pEditModeManager = pFactory->GetUiManager()->GetUiEditModeManager();
 
     Step("The document's edit mode \"Sketch\" starts; the host synchronises");
     DemoEditMode sketch(L"Sketch");
@@ -325,9 +340,7 @@ int main() {
     velk::EditModeProvider::SetTopActiveEditMode(&document, nullptr);
     Sync(pEditModeManager, &uiDocument);
 
-    Step("The host removes its UI edit-mode event handler");
-    std::cout << "  Delete -> " << YesNo(pEditModeEvent->Delete(&editModeHandler)) << "\n";
-
+    pEditModeEvent->Delete(&editModeHandler);
     velk::GUiBaseInterfaceProvider::SetUiEditModeMaker(nullptr);
     velk::GUiBaseInterfaceProvider::SetControlDefinitionLibrary(nullptr);
     velk::JournalProvider::SetListener(nullptr);
