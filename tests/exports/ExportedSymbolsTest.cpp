@@ -31,8 +31,9 @@ const char* const kExported[] = {
     "LineEditEventArgs",
     "UiEditModeEvent",
     "UiEditModeEventArgs",
-    "Event<IControlDefinition, IControlDefinitionChangeEvent, "
-    "IControlDefinitionChangeEventHandler, ControlDefinitionChangeEventArgs>",
+    // One entry, split to fit the line.
+    ("Event<IControlDefinition, IControlDefinitionChangeEvent, "
+     "IControlDefinitionChangeEventHandler, ControlDefinitionChangeEventArgs>"),
     "Event<ILineEditDefinition, ILineEditEvent, ILineEditEventHandler, LineEditEventArgs>",
     "Event<IUiEditModeManager, IUiEditModeEvent, IUiEditModeEventHandler, UiEditModeEventArgs>",
     "JournalControlDefinitionChangeHandler",
