@@ -40,7 +40,7 @@ CheckBoxGroupDefinition::CheckBoxGroupDefinition(const std::wstring& id,
 // declaration, and the change event goes while they still exist, empty.
 CheckBoxGroupDefinition::~CheckBoxGroupDefinition() {
     m_opControlHandler = nullptr;
-    DestroyAllCheckBoxes();
+    definition_support::DestroyFirstToLast(m_opCheckBoxes);
     m_opControlDefinition = nullptr;
     m_opCheckBoxGroupEvent = nullptr;
     m_opChangeEvent = nullptr;
@@ -144,7 +144,7 @@ bool CheckBoxGroupDefinition::DeleteCheckBox(const std::wstring& name) {
 }
 
 void CheckBoxGroupDefinition::DeleteAllCheckBoxes() {
-    DestroyAllCheckBoxes();
+    definition_support::DestroyFirstToLast(m_opCheckBoxes);
     ControlDefinitionChangeEventArgs args(CDCT_AllChildrenDeleted);
     definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
 }
@@ -267,14 +267,6 @@ bool CheckBoxGroupDefinition::SetCheckBoxFlag(const CallSite& site, const std::w
     }
     definition_support::EmitStateChanged(*this, m_opChangeEvent);
     return true;
-}
-
-void CheckBoxGroupDefinition::DestroyAllCheckBoxes() {
-    CheckBoxes removed;
-    removed.swap(m_opCheckBoxes);
-    for (auto& checkBox : removed) {
-        checkBox = nullptr;
-    }
 }
 
 }  // namespace velk

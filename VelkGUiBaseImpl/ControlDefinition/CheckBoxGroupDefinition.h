@@ -63,8 +63,6 @@ private:
     bool SetCheckBoxFlag(const CallSite& site, const std::wstring& name, bool value,
                          bool (CheckBoxDefinition::*answer)() const,
                          bool (CheckBoxDefinition::*store)(bool));
-    // Destroys every box, first to last, after taking them out of the list.
-    void DestroyAllCheckBoxes();
 
     OwnerPtr<ControlDefinitionChangeEvent> m_opChangeEvent;
     OwnerPtr<ICheckBoxGroupEvent> m_opCheckBoxGroupEvent;  // a CheckBoxGroupEvent

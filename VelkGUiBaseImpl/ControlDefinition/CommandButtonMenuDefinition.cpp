@@ -1,7 +1,6 @@
 #include "ControlDefinition/CommandButtonMenuDefinition.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <utility>
 
 #include "ControlDefinition/DefinitionSupport.h"
@@ -38,7 +37,7 @@ CommandButtonMenuDefinition::CommandButtonMenuDefinition(const std::wstring& id,
 // Items first to last, the icon path, the state holder, then the change event: the destruction is
 // announced while the emptied members are still valid, so whoever asks meets neutral answers.
 CommandButtonMenuDefinition::~CommandButtonMenuDefinition() {
-    DestroyItems();
+    definition_support::DestroyFirstToLast(m_menuItemDefinitions);
     m_iconPath.clear();
     m_basicControlDefinition = nullptr;
     m_pButtonMenuDefineChangeEvent = nullptr;
@@ -125,7 +124,7 @@ bool CommandButtonMenuDefinition::InsertItem(const std::wstring& referenceId,
 
 void CommandButtonMenuDefinition::DeleteAllItems() {
     const WeakPtr<const WeakReferenceable> alive(this);
-    DestroyItems();
+    definition_support::DestroyFirstToLast(m_menuItemDefinitions);
     if (alive.Get() == nullptr ||
         !HasChangeEvent(VELK_CALL_SITE("velk::CommandButtonMenuDefinition::DeleteAllItems"))) {
         return;
@@ -302,14 +301,6 @@ bool CommandButtonMenuDefinition::AnnounceItem(const CallSite& site,
     }
     definition_support::EmitAndSurvive(*this, m_pButtonMenuDefineChangeEvent, args);
     return true;
-}
-
-void CommandButtonMenuDefinition::DestroyItems() {
-    std::vector<OwnerPtr<IMenuItemDefinition>> items;
-    items.swap(m_menuItemDefinitions);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i] = nullptr;
-    }
 }
 
 }  // namespace velk

@@ -75,8 +75,6 @@ private:
     bool Holds(const IMenuItemDefinition* pItem) const;
     // After an item was stored: announces it, or answers false when the event is missing.
     bool AnnounceItem(const CallSite& site, ControlDefinitionChangeEventArgs& args);
-    // Empties the list first, then destroys the items first to last.
-    void DestroyItems();
 
     OwnerPtr<ControlDefinitionChangeEvent> m_pButtonMenuDefineChangeEvent;
     OwnerPtr<CommandControlDefinition> m_basicControlDefinition;

@@ -1,4 +1,5 @@
-// What every definition kind does the same way around its emissions and its control handler.
+// What every definition kind does the same way around its emissions, its control handler and its
+// children.
 // Free function templates over the members they work on, so that no kind's member order, names
 // or virtual slots change; what differs per kind (texts, identifiers, which setter emits on an
 // unchanged value) stays in the kind's own code.
@@ -34,6 +35,18 @@ template <class Owner, class EventPtr>
 bool EmitStateChanged(const Owner& owner, const EventPtr& event) {
     ControlDefinitionChangeEventArgs args(CDCT_StateChanged);
     return EmitAndSurvive(owner, event, args);
+}
+
+// Destroys owned children first to last (a vector's own destructor promises no order). The list is
+// empty before the first one goes, so whatever a child's destructor asks of its owner never meets
+// a child being destroyed.
+template <class Child>
+void DestroyFirstToLast(std::vector<OwnerPtr<Child>>& children) {
+    std::vector<OwnerPtr<Child>> doomed;
+    doomed.swap(children);
+    for (OwnerPtr<Child>& child : doomed) {
+        child = nullptr;
+    }
 }
 
 // A control's visible or enabled answer: the control handler's view when one is held, else the

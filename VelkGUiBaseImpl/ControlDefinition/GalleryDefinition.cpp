@@ -21,16 +21,6 @@ Items::const_iterator FindItem(const Items& items, const std::wstring& id) {
     return std::find_if(items.begin(), items.end(), FindPtrBIdPredicate<ItemPtr>(id));
 }
 
-// Destroys the items first to last (the vector's own destructor promises no order), the list
-// already empty when the first one goes.
-void DestroyAllItems(Items& items) {
-    Items doomed;
-    doomed.swap(items);
-    for (ItemPtr& item : doomed) {
-        item = nullptr;
-    }
-}
-
 }  // namespace
 
 // The change event is made in the body: it announces kind 4 while it is being built, and the
@@ -50,7 +40,7 @@ GalleryDefinition::GalleryDefinition(const std::wstring& id, const std::wstring&
 // The items go first, then the change event announces kind 5: both by hand, so that its handlers
 // meet an empty but living items list. The gallery event and the state holder follow as members.
 GalleryDefinition::~GalleryDefinition() {
-    DestroyAllItems(m_pGalleryItems);
+    definition_support::DestroyFirstToLast(m_pGalleryItems);
     m_opChangeEvent = nullptr;
 }
 
@@ -140,7 +130,7 @@ bool GalleryDefinition::DeleteItem(const std::wstring& id) {
 }
 
 bool GalleryDefinition::DeleteAllItems() {
-    DestroyAllItems(m_pGalleryItems);
+    definition_support::DestroyFirstToLast(m_pGalleryItems);
     ControlDefinitionChangeEventArgs args(CDCT_AllChildrenDeleted);
     definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
     return true;

@@ -32,10 +32,7 @@ RadioButtonGroupDefinition::RadioButtonGroupDefinition(const std::wstring& id,
 RadioButtonGroupDefinition::~RadioButtonGroupDefinition() {
     m_opControlHandler = nullptr;
     m_currentRadioButton.clear();
-    for (auto& opButton : m_radioButtonDefinitions) {
-        opButton = nullptr;
-    }
-    m_radioButtonDefinitions.clear();
+    definition_support::DestroyFirstToLast(m_radioButtonDefinitions);
     m_opControlDefinition = nullptr;
     m_opRadioButtonGroupEvent = nullptr;
     m_opChangeEvent = nullptr;
@@ -153,10 +150,7 @@ bool RadioButtonGroupDefinition::DeleteRadioButton(const std::wstring& id) {
 }
 
 void RadioButtonGroupDefinition::DeleteAllRadioButtons() {
-    for (auto& opButton : m_radioButtonDefinitions) {
-        opButton = nullptr;
-    }
-    m_radioButtonDefinitions.clear();
+    definition_support::DestroyFirstToLast(m_radioButtonDefinitions);
     m_currentRadioButton.clear();
 
     ControlDefinitionChangeEventArgs args(CDCT_AllChildrenDeleted);
