@@ -82,11 +82,11 @@ bool CommandControlDefinition::IsVisible() const {
 // asked about the identifier the command was found for.
 bool CommandControlDefinition::IsEnabled() const {
     const std::wstring commandId(m_commandId);
-    ICommand* pCommand = FindCommand(std::wstring(commandId));
+    ICommand* pCommand = FindCommand(commandId);
     if (pCommand == nullptr) {
         return true;
     }
-    if (IsRefusedByCurrentEditMode(std::wstring(commandId))) {
+    if (IsRefusedByCurrentEditMode(commandId)) {
         return false;
     }
     return pCommand->IsEnabled();
