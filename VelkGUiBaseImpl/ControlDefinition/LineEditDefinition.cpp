@@ -14,6 +14,7 @@
 #include "TsValueValidator/ValidatorBase.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/Any.h"
+#include "interface/WeakPtr.h"
 
 namespace velk {
 
@@ -117,17 +118,25 @@ bool LineEditDefinition::SetText(const std::wstring& text) {
     if (text == m_text) {
         return true;
     }
-    if (!text.empty() && m_opValidator) {
+    // A copy: the validator is the host's, and its answer may change or free the caller's string,
+    // or destroy this line edit, which then stores nothing.
+    std::wstring newText(text);
+    if (!newText.empty() && m_opValidator) {
+        const WeakPtr<const WeakReferenceable> alive(this);
         const std::vector<Any> arguments;
-        if (!m_opValidator->ValidateInput(text, arguments)) {
+        const bool accepted = m_opValidator->ValidateInput(newText, arguments);
+        if (alive.Get() == nullptr) {
+            return false;
+        }
+        if (!accepted) {
             AnnounceStateChange();
             return false;
         }
     }
-    m_text = text;
+    m_text = newText;
 
-    // Built before the announcement: a change handler may destroy whatever `text` refers to.
-    LineEditEventArgs args(LEET_TextChanged, GetId(), text);
+    // Built before the announcement, which may destroy the line edit.
+    LineEditEventArgs args(LEET_TextChanged, GetId(), std::move(newText));
     if (!AnnounceStateChange()) {
         return true;
     }

@@ -15,9 +15,11 @@
 #include "Event/LineEditEventArgs.h"
 #include "Event/LineEditTextChangeFlag.h"
 #include "TsValueValidator/NumberValidator.h"
+#include "TsValueValidator/ValidatorBase.h"
 #include "TsValueValidator/ValueValidatorProvider.h"
 #include "VelkDevService/StringUtil.h"
 #include "VelkJournalInterface/JournalProvider.h"
+#include "interface/Any.h"
 #include "interface/ILineEditEvent.h"
 #include "interface/ILineEditEventArgs.h"
 #include "interface/ILineEditEventHandler.h"
@@ -1148,6 +1150,62 @@ struct LineEditKindTraits {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(LineEdit, DefinitionKindSuite, LineEditKindTraits);
+
+// A host's validator whose answer runs `onValidate` first. The answer touches nothing of the
+// validator after that call, which may destroy it together with its line edit.
+class CallingBackValidator : public ValidatorBase {
+public:
+    explicit CallingBackValidator(const std::function<bool()>& onValidate)
+        : m_pOnValidate(&onValidate) {}
+
+    bool ValidateInput(const std::wstring& /*input*/,
+                       const std::vector<Any>& /*arguments*/) const override {
+        return (*m_pOnValidate)();
+    }
+
+private:
+    const std::function<bool()>* m_pOnValidate;
+};
+
+// The validator is an outside call: a line edit it destroys stores nothing and announces
+// nothing more, whether the answer accepted the text or refused it.
+TEST(LineEditDefinitionTest, AValidatorThatDestroysTheLineEditLeavesSetTextSound) {
+    for (bool accepts : {true, false}) {
+        SCOPED_TRACE(accepts ? "accepting" : "refusing");
+        auto* pLineEdit = new LineEditDefinition(kId, kCaption, LEIT_Text);
+        ChangeRecorder recorder(pLineEdit->GetControlDefinitionChangeEvent());
+        const std::function<bool()> destroy = [&pLineEdit, accepts] {
+            delete pLineEdit;
+            pLineEdit = nullptr;
+            return accepts;
+        };
+        pLineEdit->SetValidator(OwnerPtr<ValidatorBase>(new CallingBackValidator(destroy)));
+        LineEditDefinition* pAsked = pLineEdit;
+
+        EXPECT_FALSE(pAsked->SetText(L"42"));
+        EXPECT_EQ(pLineEdit, nullptr);
+        ASSERT_FALSE(recorder.changes.empty());
+        EXPECT_EQ(recorder.changes.back().kind, 5);
+    }
+}
+
+// The validator's answer may rewrite the caller's string: the text stored, announced and fired
+// is the one that was validated.
+TEST(LineEditDefinitionTest, AValidatorThatRewritesTheCallersTextStoresTheValidatedText) {
+    Harness h;
+    std::wstring input = L"12";
+    const std::function<bool()> rewrite = [&input] {
+        input.assign(4000, L'9');
+        return true;
+    };
+    h.lineEdit->SetValidator(OwnerPtr<ValidatorBase>(new CallingBackValidator(rewrite)));
+    h.Forget();
+
+    EXPECT_TRUE(h.lineEdit->SetText(input));
+    EXPECT_EQ(h.lineEdit->GetText(), L"12");
+    EXPECT_EQ(h.fired, std::vector<Fired>{TextChanged(L"12")});
+    EXPECT_EQ(h.recorder.changes, Changes{kStateWithId});
+}
 
 }  // namespace
 }  // namespace velk
