@@ -14,12 +14,12 @@
 #include "ControlDefinition/ReferenceSuiteRows.h"
 #include "Event/CheckBoxGroupEventArgs.h"
 #include "VelkDevService/StringUtil.h"
-#include "VelkJournalInterface/JournalProvider.h"
 #include "interface/ICheckBoxGroupEvent.h"
 #include "interface/ICheckBoxGroupEventArgs.h"
 #include "interface/ICheckBoxGroupEventHandler.h"
 #include "interface/ICheckBoxGroupHandler.h"
 #include "interface/OwnerPtr.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -275,12 +275,8 @@ protected:
         OwnerPtr<CheckBoxGroupDefinition> target = Traits::MakeTarget(kTarget);
         m_pTarget = target.get();
         m_library.AddControlDefinition(std::move(target));
-        JournalProvider::SetListener([this](const JournalRecord& record) {
-            m_road.push_back("journal " + std::to_string(record.kind) + " " +
-                             Text(record.controlId));
-        });
+        m_road.clear();  // the target's creation
     }
-    ~CheckBoxGroupDefinitionReferenceTest() override { JournalProvider::SetListener(nullptr); }
 
     void DeleteTarget() {
         ASSERT_TRUE(m_library.DeleteControlDefinition(kTarget));
@@ -291,6 +287,7 @@ protected:
     ControlDefinitionLibrary m_library;
     CheckBoxGroupDefinition* m_pTarget = nullptr;
     test::WarningLog m_log;
+    test::JournalOnRoad m_journal{m_road};  // last, so it stops before the library goes
 };
 
 TEST_F(CheckBoxGroupDefinitionReferenceTest, SetCheckStateReachesEveryListenerOfTheGroup) {

@@ -25,6 +25,7 @@
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/JournalListener.h"
 #include "support/LifecycleReads.h"
 #include "support/WarningLog.h"
 
@@ -594,10 +595,8 @@ TEST(CheckBoxGroupDefinitionTest, SetCheckStateHasItsEffectsInOrder) {
         GUiBaseInterfaceProvider::SetDefinitionChangeByUser(kId, c.byUser);
         GUiBaseInterfaceProvider::SetDefinitionChangeByUser(L"a", !c.byUser);
         h.Forget();
-        JournalProvider::SetListener([&](const JournalRecord& record) {
-            h.log.push_back("journal " + std::to_string(record.kind) + " " +
-                            Text(record.controlId));
-        });
+        JournalProvider::SetListener(
+            [&](const JournalRecord& record) { h.log.push_back(test::JournalLine(record)); });
         h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& args) {
             h.log.push_back("change 1 " + Text(args.GetControlId()));
             EXPECT_TRUE(GUiBaseInterfaceProvider::GetChangeByUserQueries().empty());

@@ -12,7 +12,6 @@
 #include "ControlDefinition/DefinitionReferenceSuite.h"
 #include "Event/ComboBoxEventArgs.h"
 #include "VelkDevService/StringUtil.h"
-#include "VelkJournalInterface/JournalProvider.h"
 #include "interface/Any.h"
 #include "interface/AnyCast.h"
 #include "interface/IComboBoxEvent.h"
@@ -20,6 +19,7 @@
 #include "interface/IComboBoxEventHandler.h"
 #include "interface/IComboBoxHandler.h"
 #include "interface/OwnerPtr.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -221,14 +221,6 @@ class ComboBoxDefinitionReferenceTest : public ::testing::Test {
 protected:
     const std::wstring kId = L"combo.Units";
 
-    ComboBoxDefinitionReferenceTest() {
-        JournalProvider::SetListener([this](const JournalRecord& record) {
-            m_road.push_back("journal " + std::to_string(record.kind) + " " +
-                             StringUtil::ToString(record.controlId));
-        });
-    }
-    ~ComboBoxDefinitionReferenceTest() override { JournalProvider::SetListener(nullptr); }
-
     // A combo box with the items A, B, C (data 1, 2, 3), a control handler and an event handler,
     // all logging to m_road.
     OwnerPtr<ComboBoxDefinition> MakeCombo() {
@@ -246,6 +238,7 @@ protected:
     std::vector<std::string> m_road;
     RecordingComboBoxEventHandler m_eventHandler{m_road};
     test::WarningLog m_log;
+    test::JournalOnRoad m_journal{m_road};
 };
 
 TEST_F(ComboBoxDefinitionReferenceTest, SetCurrentIndexActsExactlyAsADirectCall) {

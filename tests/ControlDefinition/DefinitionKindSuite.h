@@ -61,6 +61,7 @@
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -199,17 +200,6 @@ struct EmittingCall {
     const IControlDefinition* (*concerned)(Definition&) = nullptr;
     // Runs on Make's definition before anything listens to it (unset: nothing).
     void (*prepare)(Definition&) = nullptr;
-};
-
-// Hands every journal record to `log` while it lives.
-class JournalListener {
-public:
-    explicit JournalListener(JournalProvider::Listener log) {
-        JournalProvider::SetListener(std::move(log));
-    }
-    JournalListener(const JournalListener&) = delete;
-    JournalListener& operator=(const JournalListener&) = delete;
-    ~JournalListener() { JournalProvider::SetListener(nullptr); }
 };
 
 struct HandlerAnswers {

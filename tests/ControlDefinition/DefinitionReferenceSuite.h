@@ -37,8 +37,6 @@
 #include <vector>
 
 #include "ControlDefinition/ControlDefinitionLibrary.h"
-#include "VelkDevService/StringUtil.h"
-#include "VelkJournalInterface/JournalProvider.h"
 #include "interface/Any.h"
 #include "interface/AnyCast.h"
 #include "interface/IControlDefinitionLibraryEvent.h"
@@ -46,6 +44,7 @@
 #include "interface/IControlDefinitionLibraryEventHandler.h"
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -280,15 +279,7 @@ TYPED_TEST_P(DefinitionReferenceSuite, EveryBoundOperationActsAsTheDirectCall) {
     const std::wstring twinId = L"reference.Twin";
     test::Road road;
     // Stops before the road goes: the fixture's target announces its destruction after it.
-    struct JournalOnRoad {
-        explicit JournalOnRoad(test::Road& road) {
-            JournalProvider::SetListener([&road](const JournalRecord& record) {
-                road.push_back("journal " + std::to_string(record.kind) + " " +
-                               StringUtil::ToString(record.controlId));
-            });
-        }
-        ~JournalOnRoad() { JournalProvider::SetListener(nullptr); }
-    } journalOnRoad(road);
+    const test::JournalOnRoad journalOnRoad(road);
     typename TypeParam::Observer observer(road);
     const auto makeTwin = [&] {
         OwnerPtr<Definition> twin = TypeParam::MakeTwin(twinId, observer);

@@ -13,12 +13,12 @@
 #include "Event/LineEditEventArgs.h"
 #include "TsValueValidator/NumberValidator.h"
 #include "VelkDevService/StringUtil.h"
-#include "VelkJournalInterface/JournalProvider.h"
 #include "interface/ILineEditEvent.h"
 #include "interface/ILineEditEventArgs.h"
 #include "interface/ILineEditEventHandler.h"
 #include "interface/ILineEditHandler.h"
 #include "interface/OwnerPtr.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -247,14 +247,6 @@ class LineEditDefinitionReferenceTest : public ::testing::Test {
 protected:
     const std::wstring kId = L"edit.Width";
 
-    LineEditDefinitionReferenceTest() {
-        JournalProvider::SetListener([this](const JournalRecord& record) {
-            m_road.push_back("journal " + std::to_string(record.kind) + " " +
-                             StringUtil::ToString(record.controlId));
-        });
-    }
-    ~LineEditDefinitionReferenceTest() override { JournalProvider::SetListener(nullptr); }
-
     OwnerPtr<LineEditDefinition> MakeLineEdit() {
         OwnerPtr<LineEditDefinition> lineEdit(new LineEditDefinition(kId, L"宽度", LEIT_Text));
         lineEdit->SetText(L"abc");
@@ -268,6 +260,7 @@ protected:
     test::Road m_road;
     RecordingLineEditEventHandler m_eventHandler{m_road};
     test::WarningLog m_log;
+    test::JournalOnRoad m_journal{m_road};
 };
 
 TEST_F(LineEditDefinitionReferenceTest, SetTextActsExactlyAsADirectCall) {

@@ -14,12 +14,12 @@
 #include "Event/RadioButtonGroupEventArgs.h"
 #include "Event/RadioButtonGroupStateChangeFlag.h"
 #include "VelkDevService/StringUtil.h"
-#include "VelkJournalInterface/JournalProvider.h"
 #include "interface/IRadioButtonGroupEvent.h"
 #include "interface/IRadioButtonGroupEventArgs.h"
 #include "interface/IRadioButtonGroupEventHandler.h"
 #include "interface/IRadioButtonGroupHandler.h"
 #include "interface/OwnerPtr.h"
+#include "support/JournalListener.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -243,14 +243,6 @@ class RadioButtonGroupDefinitionReferenceTest : public ::testing::Test {
 protected:
     const std::wstring kId = L"radio.Units";
 
-    RadioButtonGroupDefinitionReferenceTest() {
-        JournalProvider::SetListener([this](const JournalRecord& record) {
-            m_road.push_back("journal " + std::to_string(record.kind) + " " +
-                             StringUtil::ToString(record.controlId));
-        });
-    }
-    ~RadioButtonGroupDefinitionReferenceTest() override { JournalProvider::SetListener(nullptr); }
-
     // Buttons a, b, a current, a control handler and an event handler, all on m_road.
     OwnerPtr<RadioButtonGroupDefinition> MakeGroup() {
         OwnerPtr<RadioButtonGroupDefinition> group(new RadioButtonGroupDefinition(kId, L"单位制"));
@@ -266,6 +258,7 @@ protected:
     test::Road m_road;
     RoadGroupEventHandler m_eventHandler{m_road};
     test::WarningLog m_log;
+    test::JournalOnRoad m_journal{m_road};
 };
 
 TEST_F(RadioButtonGroupDefinitionReferenceTest, SetCurrentRadioButtonActsExactlyAsADirectCall) {

@@ -23,6 +23,7 @@
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/JournalListener.h"
 #include "support/LifecycleReads.h"
 #include "support/WarningLog.h"
 
@@ -479,9 +480,8 @@ TEST(RadioButtonGroupDefinitionTest, SetCurrentRadioButtonHasItsEffectsInOrder) 
         GroupEventRecorder secondEvent("event 2", &h.log);
         h.group->GetEvent()->Add(&secondEvent);
         h.Forget();
-        JournalProvider::SetListener([&](const JournalRecord& r) {
-            h.log.push_back("journal " + std::to_string(r.kind) + " " + Narrow(r.controlId));
-        });
+        JournalProvider::SetListener(
+            [&](const JournalRecord& r) { h.log.push_back(test::JournalLine(r)); });
         h.recorder.onChange = [&](IControlDefinitionChangeEventArgs& a) {
             h.log.push_back("change 1 " + Narrow(a.GetControlId()));
         };
