@@ -10,6 +10,7 @@
 #include "ControlDefinition/ComboBoxDefinition.h"
 #include "ControlDefinition/ComboBoxDefinitionReference.h"
 #include "ControlDefinition/DefinitionReferenceSuite.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "Event/ComboBoxEventArgs.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/Any.h"
@@ -95,41 +96,41 @@ struct ComboBoxReferenceTraits {
 
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("BlockControlHandler", false,
-                       [](Interface& r) { return r.BlockControlHandler(true); }),
-            R::Answers("AddItem", false, [](Interface& r) { return r.AddItem(L"A"); }),
-            R::Answers("AddItem", false, [](Interface& r) { return r.AddItem(L"A", Any(7)); }),
-            R::Answers("GetAllItems", std::vector<std::wstring>(),
-                       [](Interface& r) { return r.GetAllItems(); }),
-            R::Answers("DeleteItem", false, [](Interface& r) { return r.DeleteItem(0); }),
-            R::Answers("DeleteAllItems", false, [](Interface& r) { return r.DeleteAllItems(); }),
-            R::Answers("InsertItem", false, [](Interface& r) { return r.InsertItem(0, L"X"); }),
-            R::Answers("InsertItem", false,
-                       [](Interface& r) { return r.InsertItem(0, L"X", Any(7)); }),
-            R::Answers("SetCurrentIndex", false, [](Interface& r) { return r.SetCurrentIndex(0); }),
-            R::Answers("GetCurrentIndex", -1, [](Interface& r) { return r.GetCurrentIndex(); }),
-            R::Answers("GetCurrentText", std::wstring(),
-                       [](Interface& r) { return r.GetCurrentText(); }),
-            R::Answers("GetCurrentData", Any(), [](Interface& r) { return r.GetCurrentData(); }),
-            R::Drops("SetControlHandler", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed = (answer = r.SetControlHandler(
-                                                     TrackedComboBoxHandler::Make(pDestroyed)),
-                                                 *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Answers("SetEnabled", false, [](Interface& r) { return r.SetEnabled(true); }),
-            R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
-            R::Answers("GetEvent", static_cast<IComboBoxEvent*>(nullptr),
-                       [](Interface& r) { return r.GetEvent(); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("BlockControlHandler", false,
+                           [](Interface& r) { return r.BlockControlHandler(true); }),
+                R::Answers("AddItem", false, [](Interface& r) { return r.AddItem(L"A"); }),
+                R::Answers("AddItem", false, [](Interface& r) { return r.AddItem(L"A", Any(7)); }),
+                R::Answers("GetAllItems", std::vector<std::wstring>(),
+                           [](Interface& r) { return r.GetAllItems(); }),
+                R::Answers("DeleteItem", false, [](Interface& r) { return r.DeleteItem(0); }),
+                R::Answers("DeleteAllItems", false,
+                           [](Interface& r) { return r.DeleteAllItems(); }),
+                R::Answers("InsertItem", false, [](Interface& r) { return r.InsertItem(0, L"X"); }),
+                R::Answers("InsertItem", false,
+                           [](Interface& r) { return r.InsertItem(0, L"X", Any(7)); }),
+                R::Answers("SetCurrentIndex", false,
+                           [](Interface& r) { return r.SetCurrentIndex(0); }),
+                R::Answers("GetCurrentIndex", -1, [](Interface& r) { return r.GetCurrentIndex(); }),
+                R::Answers("GetCurrentText", std::wstring(),
+                           [](Interface& r) { return r.GetCurrentText(); }),
+                R::Answers("GetCurrentData", Any(),
+                           [](Interface& r) { return r.GetCurrentData(); }),
+                R::Drops("SetControlHandler", false,
+                         [](Interface& r, bool* pDestroyed) {
+                             bool answer = true;
+                             const bool destroyed = (answer = r.SetControlHandler(
+                                                         TrackedComboBoxHandler::Make(pDestroyed)),
+                                                     *pDestroyed);
+                             return std::make_pair(answer, destroyed);
+                         }),
+                R::Answers("SetEnabled", false, [](Interface& r) { return r.SetEnabled(true); }),
+                R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
+                R::Answers("GetEvent", static_cast<IComboBoxEvent*>(nullptr),
+                           [](Interface& r) { return r.GetEvent(); }),
+            });
     }
 
     // Items A, B, C (data 1, 2, 3), B current, the observer on the combo box event and no
@@ -148,53 +149,54 @@ struct ComboBoxReferenceTraits {
         using C = ComboBoxDefinition;
         using I = IComboBoxDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, C&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, C&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, C&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible", [=](I& via, C&) { return yes(via.IsVisible()); }},
-            {"IsEnabled", [=](I& via, C&) { return yes(via.IsEnabled()); }},
-            {"BlockControlHandler",
-             [=](I& via, C&) {
-                 return yes(via.BlockControlHandler(true)) + yes(via.BlockControlHandler(false));
-             }},
-            {"AddItem(text)", [=](I& via, C&) { return yes(via.AddItem(L"D")); }},
-            {"AddItem(text, data), then selected",
-             [=](I& via, C&) {
-                 return yes(via.AddItem(L"D", Any(4))) + yes(via.SetCurrentIndex(3));
-             }},
-            {"GetAllItems",
-             [](I& via, C&) { return StringUtil::ToString(via.GetAllItems().back()); }},
-            {"DeleteItem", [=](I& via, C&) { return yes(via.DeleteItem(0)); }},
-            {"DeleteItem out of range", [=](I& via, C&) { return yes(via.DeleteItem(3)); }},
-            {"DeleteAllItems", [=](I& via, C&) { return yes(via.DeleteAllItems()); }},
-            {"InsertItem(index, text)", [=](I& via, C&) { return yes(via.InsertItem(2, L"X")); }},
-            {"InsertItem(index, text, data), then selected",
-             [=](I& via, C&) {
-                 return yes(via.InsertItem(2, L"X", Any(9))) + yes(via.SetCurrentIndex(2));
-             }},
-            {"SetCurrentIndex", [=](I& via, C&) { return yes(via.SetCurrentIndex(2)); }},
-            {"SetCurrentIndex(-1)", [=](I& via, C&) { return yes(via.SetCurrentIndex(-1)); }},
-            {"GetCurrentIndex", [](I& via, C&) { return std::to_string(via.GetCurrentIndex()); }},
-            {"GetCurrentText",
-             [](I& via, C&) { return StringUtil::ToString(via.GetCurrentText()); }},
-            {"GetCurrentData",
-             [](I& via, C&) {
-                 const Any data = via.GetCurrentData();
-                 return std::to_string(*AnyCast<int>(data));
-             }},
-            {"SetControlHandler",
-             [=](I& via, C&) {
-                 return yes(via.SetVisible(false)) +
-                        yes(via.SetControlHandler(TrackedComboBoxHandler::Make(nullptr)));
-             }},
-            {"SetEnabled", [=](I& via, C&) { return yes(via.SetEnabled(false)); }},
-            {"SetVisible", [=](I& via, C&) { return yes(via.SetVisible(false)); }},
-            {"GetEvent",
-             [](I& via, C& combo) {
-                 return std::string(via.GetEvent() == combo.GetEvent() ? "its event" : "another");
-             }},
-        };
+        return test::Concat(
+            test::CommonBoundCallsButType<I, C>(),
+            {
+                {"BlockControlHandler",
+                 [=](I& via, C&) {
+                     return yes(via.BlockControlHandler(true)) +
+                            yes(via.BlockControlHandler(false));
+                 }},
+                {"AddItem(text)", [=](I& via, C&) { return yes(via.AddItem(L"D")); }},
+                {"AddItem(text, data), then selected",
+                 [=](I& via, C&) {
+                     return yes(via.AddItem(L"D", Any(4))) + yes(via.SetCurrentIndex(3));
+                 }},
+                {"GetAllItems",
+                 [](I& via, C&) { return StringUtil::ToString(via.GetAllItems().back()); }},
+                {"DeleteItem", [=](I& via, C&) { return yes(via.DeleteItem(0)); }},
+                {"DeleteItem out of range", [=](I& via, C&) { return yes(via.DeleteItem(3)); }},
+                {"DeleteAllItems", [=](I& via, C&) { return yes(via.DeleteAllItems()); }},
+                {"InsertItem(index, text)",
+                 [=](I& via, C&) { return yes(via.InsertItem(2, L"X")); }},
+                {"InsertItem(index, text, data), then selected",
+                 [=](I& via, C&) {
+                     return yes(via.InsertItem(2, L"X", Any(9))) + yes(via.SetCurrentIndex(2));
+                 }},
+                {"SetCurrentIndex", [=](I& via, C&) { return yes(via.SetCurrentIndex(2)); }},
+                {"SetCurrentIndex(-1)", [=](I& via, C&) { return yes(via.SetCurrentIndex(-1)); }},
+                {"GetCurrentIndex",
+                 [](I& via, C&) { return std::to_string(via.GetCurrentIndex()); }},
+                {"GetCurrentText",
+                 [](I& via, C&) { return StringUtil::ToString(via.GetCurrentText()); }},
+                {"GetCurrentData",
+                 [](I& via, C&) {
+                     const Any data = via.GetCurrentData();
+                     return std::to_string(*AnyCast<int>(data));
+                 }},
+                {"SetControlHandler",
+                 [=](I& via, C&) {
+                     return yes(via.SetVisible(false)) +
+                            yes(via.SetControlHandler(TrackedComboBoxHandler::Make(nullptr)));
+                 }},
+                {"SetEnabled", [=](I& via, C&) { return yes(via.SetEnabled(false)); }},
+                {"SetVisible", [=](I& via, C&) { return yes(via.SetVisible(false)); }},
+                {"GetEvent",
+                 [](I& via, C& combo) {
+                     return std::string(via.GetEvent() == combo.GetEvent() ? "its event"
+                                                                           : "another");
+                 }},
+            });
     }
 
     // What a bound operation may have changed, read straight from the combo box.

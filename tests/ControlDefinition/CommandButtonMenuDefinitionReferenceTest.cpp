@@ -13,6 +13,7 @@
 #include "ControlDefinition/CommandMenuItemDefinition.h"
 #include "ControlDefinition/CommandMenuItemDefinitionReference.h"
 #include "ControlDefinition/DefinitionReferenceSuite.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/IControlDefinitionChangeEventArgs.h"
 #include "interface/IControlDefinitionChangeEventHandler.h"
@@ -71,45 +72,42 @@ struct CommandButtonMenuReferenceTraits {
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
         using Items = std::vector<IMenuItemDefinition*>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("GetCommandId", std::wstring(),
-                       [](Interface& r) { return r.GetCommandId(); }),
-            R::Drops("AddItem", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed =
-                             (answer =
-                                  r.AddItem(test::TrackedMenuItem::Make(L"x", false, pDestroyed)),
-                              *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Drops("InsertItem", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed =
-                             (answer = r.InsertItem(
-                                  L"a", test::TrackedMenuItem::Make(L"x", false, pDestroyed)),
-                              *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::AnswersNothing("DeleteAllItems", [](Interface& r) { r.DeleteAllItems(); }),
-            R::Answers("GetItem", static_cast<IMenuItemDefinition*>(nullptr),
-                       [](Interface& r) { return r.GetItem(L"a"); }),
-            R::Answers("GetAllItems", Items(), [](Interface& r) { return r.GetAllItems(); }),
-            R::Answers("GetIconPath", std::wstring(), [](Interface& r) { return r.GetIconPath(); }),
-            R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"c"); }),
-            R::Answers("SetIconPath", false, [](Interface& r) { return r.SetIconPath(L"i"); }),
-            R::Answers("SetTooltip", false, [](Interface& r) { return r.SetTooltip(L"t"); }),
-            R::Answers("IsAutoChangeDisplayInformation", false,
-                       [](Interface& r) { return r.IsAutoChangeDisplayInformation(); }),
-            R::Answers("SetAutoChangeDisplayInformation", false,
-                       [](Interface& r) { return r.SetAutoChangeDisplayInformation(true); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("GetCommandId", std::wstring(),
+                           [](Interface& r) { return r.GetCommandId(); }),
+                R::Drops("AddItem", false,
+                         [](Interface& r, bool* pDestroyed) {
+                             bool answer = true;
+                             const bool destroyed = (answer = r.AddItem(test::TrackedMenuItem::Make(
+                                                         L"x", false, pDestroyed)),
+                                                     *pDestroyed);
+                             return std::make_pair(answer, destroyed);
+                         }),
+                R::Drops("InsertItem", false,
+                         [](Interface& r, bool* pDestroyed) {
+                             bool answer = true;
+                             const bool destroyed =
+                                 (answer = r.InsertItem(
+                                      L"a", test::TrackedMenuItem::Make(L"x", false, pDestroyed)),
+                                  *pDestroyed);
+                             return std::make_pair(answer, destroyed);
+                         }),
+                R::AnswersNothing("DeleteAllItems", [](Interface& r) { r.DeleteAllItems(); }),
+                R::Answers("GetItem", static_cast<IMenuItemDefinition*>(nullptr),
+                           [](Interface& r) { return r.GetItem(L"a"); }),
+                R::Answers("GetAllItems", Items(), [](Interface& r) { return r.GetAllItems(); }),
+                R::Answers("GetIconPath", std::wstring(),
+                           [](Interface& r) { return r.GetIconPath(); }),
+                R::Answers("SetCaption", false, [](Interface& r) { return r.SetCaption(L"c"); }),
+                R::Answers("SetIconPath", false, [](Interface& r) { return r.SetIconPath(L"i"); }),
+                R::Answers("SetTooltip", false, [](Interface& r) { return r.SetTooltip(L"t"); }),
+                R::Answers("IsAutoChangeDisplayInformation", false,
+                           [](Interface& r) { return r.IsAutoChangeDisplayInformation(); }),
+                R::Answers("SetAutoChangeDisplayInformation", false,
+                           [](Interface& r) { return r.SetAutoChangeDisplayInformation(true); }),
+            });
     }
 
     // Items a and b, the observer on the change event.
@@ -126,48 +124,47 @@ struct CommandButtonMenuReferenceTraits {
         using M = CommandButtonMenuDefinition;
         using I = ICommandButtonMenuDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, M&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, M&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, M&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible", [=](I& via, M&) { return yes(via.IsVisible()); }},
-            {"IsEnabled", [=](I& via, M&) { return yes(via.IsEnabled()); }},
-            {"GetCommandId", [](I& via, M&) { return StringUtil::ToString(via.GetCommandId()); }},
-            {"AddItem", [=](I& via, M&) { return yes(via.AddItem(Item(L"c"))); }},
-            {"AddItem empty",
-             [=](I& via, M&) { return yes(via.AddItem(OwnerPtr<IMenuItemDefinition>())); }},
-            {"AddItem it holds",
-             [=](I& via, M& menu) {
-                 return yes(via.AddItem(OwnerPtr<IMenuItemDefinition>(menu.GetItem(L"b"))));
-             }},
-            {"InsertItem", [=](I& via, M&) { return yes(via.InsertItem(L"b", Item(L"c"))); }},
-            {"InsertItem without its reference item",
-             [=](I& via, M&) { return yes(via.InsertItem(L"none", Item(L"c"))); }},
-            {"DeleteAllItems",
-             [](I& via, M&) {
-                 via.DeleteAllItems();
-                 return std::string();
-             }},
-            {"GetItem",
-             [](I& via, M& menu) {
-                 return std::string(via.GetItem(L"b") == menu.GetAllItems()[1] ? "b" : "other");
-             }},
-            {"GetItem missing",
-             [](I& via, M&) { return std::string(via.GetItem(L"x") ? "found" : "null"); }},
-            {"GetAllItems", [](I& via, M&) { return Ids(via.GetAllItems()); }},
-            {"GetIconPath", [](I& via, M&) { return StringUtil::ToString(via.GetIconPath()); }},
-            {"SetCaption", [=](I& via, M&) { return yes(via.SetCaption(L"other")); }},
-            {"SetCaption unchanged", [=](I& via, M&) { return yes(via.SetCaption(L"caption")); }},
-            {"SetIconPath", [=](I& via, M&) { return yes(via.SetIconPath(L"i.png")); }},
-            {"SetTooltip", [=](I& via, M&) { return yes(via.SetTooltip(L"other")); }},
-            {"IsAutoChangeDisplayInformation",
-             [=](I& via, M&) { return yes(via.IsAutoChangeDisplayInformation()); }},
-            {"SetAutoChangeDisplayInformation",
-             [=](I& via, M&) {
-                 return yes(via.SetAutoChangeDisplayInformation(false)) +
-                        yes(via.SetAutoChangeDisplayInformation(true));
-             }},
-        };
+        return test::Concat(
+            test::CommonBoundCallsButType<I, M>(),
+            {
+                {"GetCommandId",
+                 [](I& via, M&) { return StringUtil::ToString(via.GetCommandId()); }},
+                {"AddItem", [=](I& via, M&) { return yes(via.AddItem(Item(L"c"))); }},
+                {"AddItem empty",
+                 [=](I& via, M&) { return yes(via.AddItem(OwnerPtr<IMenuItemDefinition>())); }},
+                {"AddItem it holds",
+                 [=](I& via, M& menu) {
+                     return yes(via.AddItem(OwnerPtr<IMenuItemDefinition>(menu.GetItem(L"b"))));
+                 }},
+                {"InsertItem", [=](I& via, M&) { return yes(via.InsertItem(L"b", Item(L"c"))); }},
+                {"InsertItem without its reference item",
+                 [=](I& via, M&) { return yes(via.InsertItem(L"none", Item(L"c"))); }},
+                {"DeleteAllItems",
+                 [](I& via, M&) {
+                     via.DeleteAllItems();
+                     return std::string();
+                 }},
+                {"GetItem",
+                 [](I& via, M& menu) {
+                     return std::string(via.GetItem(L"b") == menu.GetAllItems()[1] ? "b" : "other");
+                 }},
+                {"GetItem missing",
+                 [](I& via, M&) { return std::string(via.GetItem(L"x") ? "found" : "null"); }},
+                {"GetAllItems", [](I& via, M&) { return Ids(via.GetAllItems()); }},
+                {"GetIconPath", [](I& via, M&) { return StringUtil::ToString(via.GetIconPath()); }},
+                {"SetCaption", [=](I& via, M&) { return yes(via.SetCaption(L"other")); }},
+                {"SetCaption unchanged",
+                 [=](I& via, M&) { return yes(via.SetCaption(L"caption")); }},
+                {"SetIconPath", [=](I& via, M&) { return yes(via.SetIconPath(L"i.png")); }},
+                {"SetTooltip", [=](I& via, M&) { return yes(via.SetTooltip(L"other")); }},
+                {"IsAutoChangeDisplayInformation",
+                 [=](I& via, M&) { return yes(via.IsAutoChangeDisplayInformation()); }},
+                {"SetAutoChangeDisplayInformation",
+                 [=](I& via, M&) {
+                     return yes(via.SetAutoChangeDisplayInformation(false)) +
+                            yes(via.SetAutoChangeDisplayInformation(true));
+                 }},
+            });
     }
 
     static std::string StateOf(CommandButtonMenuDefinition& menu) {

@@ -10,6 +10,7 @@
 #include "ControlDefinition/DefinitionReferenceSuite.h"
 #include "ControlDefinition/LineEditDefinition.h"
 #include "ControlDefinition/LineEditDefinitionReference.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "Event/LineEditEventArgs.h"
 #include "TsValueValidator/NumberValidator.h"
 #include "VelkDevService/StringUtil.h"
@@ -108,45 +109,43 @@ struct LineEditReferenceTraits {
 
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
         using R = test::Rows<Interface>;
-        return {
-            R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-            R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-            R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-            R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-            R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-            R::Answers("BlockControlHandler", false,
-                       [](Interface& r) { return r.BlockControlHandler(true); }),
-            R::Answers("GetInputType", LEIT_Text, [](Interface& r) { return r.GetInputType(); }),
-            R::Answers("GetText", std::wstring(), [](Interface& r) { return r.GetText(); }),
-            R::Answers("SetText", false, [](Interface& r) { return r.SetText(L"1"); }),
-            R::Answers("IsEditing", false, [](Interface& r) { return r.IsEditing(); }),
-            R::AnswersNothing("Clear", [](Interface& r) { r.Clear(); }),
-            R::AnswersNothing("SelectAll", [](Interface& r) { r.SelectAll(); }),
-            R::Answers("GetSelectedText", std::wstring(),
-                       [](Interface& r) { return r.GetSelectedText(); }),
-            R::Drops("SetControlHandler", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed = (answer = r.SetControlHandler(
-                                                     TrackedLineEditHandler::Make(pDestroyed)),
-                                                 *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Drops("SetValidator", false,
-                     [](Interface& r, bool* pDestroyed) {
-                         bool answer = true;
-                         const bool destroyed =
-                             (answer = r.SetValidator(TrackedValidator::Make(pDestroyed)),
-                              *pDestroyed);
-                         return std::make_pair(answer, destroyed);
-                     }),
-            R::Answers("GetValidator", static_cast<ValidatorBase*>(nullptr),
-                       [](Interface& r) { return r.GetValidator(); }),
-            R::Answers("SetEnabled", false, [](Interface& r) { return r.SetEnabled(true); }),
-            R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
-            R::Answers("GetEvent", static_cast<ILineEditEvent*>(nullptr),
-                       [](Interface& r) { return r.GetEvent(); }),
-        };
+        return test::Concat(
+            test::CommonOrphanedCalls<Interface>(),
+            {
+                R::Answers("BlockControlHandler", false,
+                           [](Interface& r) { return r.BlockControlHandler(true); }),
+                R::Answers("GetInputType", LEIT_Text,
+                           [](Interface& r) { return r.GetInputType(); }),
+                R::Answers("GetText", std::wstring(), [](Interface& r) { return r.GetText(); }),
+                R::Answers("SetText", false, [](Interface& r) { return r.SetText(L"1"); }),
+                R::Answers("IsEditing", false, [](Interface& r) { return r.IsEditing(); }),
+                R::AnswersNothing("Clear", [](Interface& r) { r.Clear(); }),
+                R::AnswersNothing("SelectAll", [](Interface& r) { r.SelectAll(); }),
+                R::Answers("GetSelectedText", std::wstring(),
+                           [](Interface& r) { return r.GetSelectedText(); }),
+                R::Drops("SetControlHandler", false,
+                         [](Interface& r, bool* pDestroyed) {
+                             bool answer = true;
+                             const bool destroyed = (answer = r.SetControlHandler(
+                                                         TrackedLineEditHandler::Make(pDestroyed)),
+                                                     *pDestroyed);
+                             return std::make_pair(answer, destroyed);
+                         }),
+                R::Drops("SetValidator", false,
+                         [](Interface& r, bool* pDestroyed) {
+                             bool answer = true;
+                             const bool destroyed =
+                                 (answer = r.SetValidator(TrackedValidator::Make(pDestroyed)),
+                                  *pDestroyed);
+                             return std::make_pair(answer, destroyed);
+                         }),
+                R::Answers("GetValidator", static_cast<ValidatorBase*>(nullptr),
+                           [](Interface& r) { return r.GetValidator(); }),
+                R::Answers("SetEnabled", false, [](Interface& r) { return r.SetEnabled(true); }),
+                R::Answers("SetVisible", false, [](Interface& r) { return r.SetVisible(true); }),
+                R::Answers("GetEvent", static_cast<ILineEditEvent*>(nullptr),
+                           [](Interface& r) { return r.GetEvent(); }),
+            });
     }
 
     // The text "abc" with "b" selected, a number validator, the observer on the line edit event
@@ -165,66 +164,66 @@ struct LineEditReferenceTraits {
         using L = LineEditDefinition;
         using I = ILineEditDefinition;
         const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
-        return {
-            {"GetId", [](I& via, L&) { return StringUtil::ToString(via.GetId()); }},
-            {"GetCaption", [](I& via, L&) { return StringUtil::ToString(via.GetCaption()); }},
-            {"GetTooltip", [](I& via, L&) { return StringUtil::ToString(via.GetTooltip()); }},
-            {"IsVisible", [=](I& via, L&) { return yes(via.IsVisible()); }},
-            {"IsEnabled", [=](I& via, L&) { return yes(via.IsEnabled()); }},
-            {"BlockControlHandler, then SetText",
-             [=](I& via, L&) {
-                 return yes(via.BlockControlHandler(true)) + yes(via.SetText(L"7")) +
-                        yes(via.BlockControlHandler(false));
-             }},
-            {"GetInputType", [](I& via, L&) { return std::to_string(via.GetInputType()); }},
-            {"GetText", [](I& via, L&) { return StringUtil::ToString(via.GetText()); }},
-            {"SetText accepted", [=](I& via, L&) { return yes(via.SetText(L"12")); }},
-            {"SetText refused", [=](I& via, L&) { return yes(via.SetText(L"xyz")); }},
-            {"SetText unchanged", [=](I& via, L&) { return yes(via.SetText(L"abc")); }},
-            {"IsEditing", [=](I& via, L&) { return yes(via.IsEditing()); }},
-            {"Clear",
-             [](I& via, L&) {
-                 via.Clear();
-                 return std::string();
-             }},
-            {"SelectAll",
-             [](I& via, L&) {
-                 via.SelectAll();
-                 return std::string();
-             }},
-            {"GetSelectedText",
-             [](I& via, L&) { return StringUtil::ToString(via.GetSelectedText()); }},
-            {"SetControlHandler",
-             [=](I& via, L&) {
-                 return yes(
-                     via.SetControlHandler(TrackedLineEditHandler::Make(nullptr, nullptr, false)));
-             }},
-            {"SetControlHandler, empty",
-             [=](I& via, L&) { return yes(via.SetControlHandler(OwnerPtr<ILineEditHandler>())); }},
-            {"SetValidator",
-             [=](I& via, L&) {
-                 return yes(via.SetValidator(TrackedValidator::Make(nullptr))) +
-                        yes(via.SetText(L"xyz"));
-             }},
-            {"SetValidator, empty",
-             [=](I& via, L&) {
-                 return yes(via.SetValidator(OwnerPtr<ValidatorBase>())) + yes(via.SetText(L"xyz"));
-             }},
-            {"GetValidator",
-             [](I& via, L& lineEdit) {
-                 return std::string(via.GetValidator() == lineEdit.GetValidator() &&
-                                            via.GetValidator() != nullptr
-                                        ? "its validator"
-                                        : "another");
-             }},
-            {"SetEnabled", [=](I& via, L&) { return yes(via.SetEnabled(false)); }},
-            {"SetVisible", [=](I& via, L&) { return yes(via.SetVisible(true)); }},
-            {"GetEvent",
-             [](I& via, L& lineEdit) {
-                 return std::string(via.GetEvent() == lineEdit.GetEvent() ? "its event"
-                                                                          : "another");
-             }},
-        };
+        return test::Concat(
+            test::CommonBoundCallsButType<I, L>(),
+            {
+                {"BlockControlHandler, then SetText",
+                 [=](I& via, L&) {
+                     return yes(via.BlockControlHandler(true)) + yes(via.SetText(L"7")) +
+                            yes(via.BlockControlHandler(false));
+                 }},
+                {"GetInputType", [](I& via, L&) { return std::to_string(via.GetInputType()); }},
+                {"GetText", [](I& via, L&) { return StringUtil::ToString(via.GetText()); }},
+                {"SetText accepted", [=](I& via, L&) { return yes(via.SetText(L"12")); }},
+                {"SetText refused", [=](I& via, L&) { return yes(via.SetText(L"xyz")); }},
+                {"SetText unchanged", [=](I& via, L&) { return yes(via.SetText(L"abc")); }},
+                {"IsEditing", [=](I& via, L&) { return yes(via.IsEditing()); }},
+                {"Clear",
+                 [](I& via, L&) {
+                     via.Clear();
+                     return std::string();
+                 }},
+                {"SelectAll",
+                 [](I& via, L&) {
+                     via.SelectAll();
+                     return std::string();
+                 }},
+                {"GetSelectedText",
+                 [](I& via, L&) { return StringUtil::ToString(via.GetSelectedText()); }},
+                {"SetControlHandler",
+                 [=](I& via, L&) {
+                     return yes(via.SetControlHandler(
+                         TrackedLineEditHandler::Make(nullptr, nullptr, false)));
+                 }},
+                {"SetControlHandler, empty",
+                 [=](I& via, L&) {
+                     return yes(via.SetControlHandler(OwnerPtr<ILineEditHandler>()));
+                 }},
+                {"SetValidator",
+                 [=](I& via, L&) {
+                     return yes(via.SetValidator(TrackedValidator::Make(nullptr))) +
+                            yes(via.SetText(L"xyz"));
+                 }},
+                {"SetValidator, empty",
+                 [=](I& via, L&) {
+                     return yes(via.SetValidator(OwnerPtr<ValidatorBase>())) +
+                            yes(via.SetText(L"xyz"));
+                 }},
+                {"GetValidator",
+                 [](I& via, L& lineEdit) {
+                     return std::string(via.GetValidator() == lineEdit.GetValidator() &&
+                                                via.GetValidator() != nullptr
+                                            ? "its validator"
+                                            : "another");
+                 }},
+                {"SetEnabled", [=](I& via, L&) { return yes(via.SetEnabled(false)); }},
+                {"SetVisible", [=](I& via, L&) { return yes(via.SetVisible(true)); }},
+                {"GetEvent",
+                 [](I& via, L& lineEdit) {
+                     return std::string(via.GetEvent() == lineEdit.GetEvent() ? "its event"
+                                                                              : "another");
+                 }},
+            });
     }
 
     // What a bound operation may have changed, read straight from the line edit.

@@ -12,6 +12,7 @@
 #include "ControlDefinition/DefinitionReferenceSuite.h"
 #include "ControlDefinition/MenuItemContainerDefinition.h"
 #include "ControlDefinition/MenuItemContainerDefinitionReference.h"
+#include "ControlDefinition/ReferenceSuiteRows.h"
 #include "VelkDevService/StringUtil.h"
 #include "interface/OwnerPtr.h"
 #include "support/MenuTestSupport.h"
@@ -35,35 +36,30 @@ std::string Yes(bool value) {
 
 // What both kinds answer, read through the interface they share.
 template <class Interface, class Definition>
-std::vector<test::BoundCall<Interface, Definition>> CommonBoundCalls() {
+std::vector<test::BoundCall<Interface, Definition>> MenuItemBoundCalls() {
     using I = Interface;
     using D = Definition;
-    return {
-        {"GetId", [](I& via, D&) { return StringUtil::ToString(via.GetId()); }},
-        {"GetCaption", [](I& via, D&) { return StringUtil::ToString(via.GetCaption()); }},
-        {"GetTooltip", [](I& via, D&) { return StringUtil::ToString(via.GetTooltip()); }},
-        {"IsVisible", [](I& via, D&) { return Yes(via.IsVisible()); }},
-        {"IsEnabled", [](I& via, D&) { return Yes(via.IsEnabled()); }},
-        {"GetCommandId", [](I& via, D&) { return StringUtil::ToString(via.GetCommandId()); }},
-        {"GetIconPath", [](I& via, D&) { return StringUtil::ToString(via.GetIconPath()); }},
-        {"GetSubMenuItems", [](I& via, D&) { return Ids(via.GetSubMenuItems()); }},
-    };
+    return test::Concat(
+        test::CommonBoundCallsButType<I, D>(),
+        {
+            {"GetCommandId", [](I& via, D&) { return StringUtil::ToString(via.GetCommandId()); }},
+            {"GetIconPath", [](I& via, D&) { return StringUtil::ToString(via.GetIconPath()); }},
+            {"GetSubMenuItems", [](I& via, D&) { return Ids(via.GetSubMenuItems()); }},
+        });
 }
 
 template <class Interface>
-std::vector<test::OrphanedCall<Interface>> CommonOrphanedCalls() {
+std::vector<test::OrphanedCall<Interface>> MenuItemOrphanedCalls() {
     using R = test::Rows<Interface>;
-    return {
-        R::Answers("GetId", std::wstring(), [](Interface& r) { return r.GetId(); }),
-        R::Answers("GetCaption", std::wstring(), [](Interface& r) { return r.GetCaption(); }),
-        R::Answers("GetTooltip", std::wstring(), [](Interface& r) { return r.GetTooltip(); }),
-        R::Answers("IsVisible", false, [](Interface& r) { return r.IsVisible(); }),
-        R::Answers("IsEnabled", false, [](Interface& r) { return r.IsEnabled(); }),
-        R::Answers("GetCommandId", std::wstring(), [](Interface& r) { return r.GetCommandId(); }),
-        R::Answers("GetIconPath", std::wstring(), [](Interface& r) { return r.GetIconPath(); }),
-        R::Answers("GetSubMenuItems", std::vector<IMenuItemDefinition*>(),
-                   [](Interface& r) { return r.GetSubMenuItems(); }),
-    };
+    return test::Concat(
+        test::CommonOrphanedCalls<Interface>(),
+        {
+            R::Answers("GetCommandId", std::wstring(),
+                       [](Interface& r) { return r.GetCommandId(); }),
+            R::Answers("GetIconPath", std::wstring(), [](Interface& r) { return r.GetIconPath(); }),
+            R::Answers("GetSubMenuItems", std::vector<IMenuItemDefinition*>(),
+                       [](Interface& r) { return r.GetSubMenuItems(); }),
+        });
 }
 
 std::string StateOfItem(const IMenuItemDefinition& item) {
@@ -90,13 +86,13 @@ struct CommandMenuItemReferenceTraits {
         return L"m_wpCommandMenuItemDefinition为空";
     }
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
-        return CommonOrphanedCalls<Interface>();
+        return MenuItemOrphanedCalls<Interface>();
     }
     static OwnerPtr<Definition> MakeTwin(const std::wstring& id, Observer&) {
         return MakeTarget(id);
     }
     static std::vector<test::BoundCall<Interface, Definition>> BoundCalls() {
-        return CommonBoundCalls<Interface, Definition>();
+        return MenuItemBoundCalls<Interface, Definition>();
     }
     static std::string StateOf(const Definition& item) { return StateOfItem(item); }
 };
@@ -118,7 +114,7 @@ struct MenuItemContainerReferenceTraits {
         return L"m_wpMenuItemContainerDefinition为空";
     }
     static std::vector<test::OrphanedCall<Interface>> OrphanedCalls() {
-        auto calls = CommonOrphanedCalls<Interface>();
+        auto calls = MenuItemOrphanedCalls<Interface>();
         calls.push_back(test::Rows<Interface>::Drops(
             "AddSubMenuItem", false, [](Interface& r, bool* pDestroyed) {
                 bool answer = true;
@@ -137,7 +133,7 @@ struct MenuItemContainerReferenceTraits {
         return container;
     }
     static std::vector<test::BoundCall<Interface, Definition>> BoundCalls() {
-        auto calls = CommonBoundCalls<Interface, Definition>();
+        auto calls = MenuItemBoundCalls<Interface, Definition>();
         calls.push_back({"AddSubMenuItem", [](Interface& via, Definition&) {
                              return Yes(via.AddSubMenuItem(test::TrackedMenuItem::Make(L"b")));
                          }});

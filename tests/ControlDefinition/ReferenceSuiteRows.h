@@ -31,9 +31,9 @@ std::vector<OrphanedCall<Interface>> CommonOrphanedCalls() {
     };
 }
 
-// The same operations and GetType, bound.
+// The same operations, bound.
 template <class Interface, class Definition>
-std::vector<BoundCall<Interface, Definition>> CommonBoundCalls() {
+std::vector<BoundCall<Interface, Definition>> CommonBoundCallsButType() {
     const auto yes = [](bool value) { return std::string(value ? "true" : "false"); };
     return {
         {"GetId", [](Interface& via, Definition&) { return StringUtil::ToString(via.GetId()); }},
@@ -43,8 +43,17 @@ std::vector<BoundCall<Interface, Definition>> CommonBoundCalls() {
          [](Interface& via, Definition&) { return StringUtil::ToString(via.GetTooltip()); }},
         {"IsVisible", [=](Interface& via, Definition&) { return yes(via.IsVisible()); }},
         {"IsEnabled", [=](Interface& via, Definition&) { return yes(via.IsEnabled()); }},
-        {"GetType", [](Interface& via, Definition&) { return std::to_string(via.GetType()); }},
     };
+}
+
+// The same operations and GetType, bound.
+template <class Interface, class Definition>
+std::vector<BoundCall<Interface, Definition>> CommonBoundCalls() {
+    std::vector<BoundCall<Interface, Definition>> calls =
+        CommonBoundCallsButType<Interface, Definition>();
+    calls.push_back(
+        {"GetType", [](Interface& via, Definition&) { return std::to_string(via.GetType()); }});
+    return calls;
 }
 
 // SetControlHandler on an orphan of a kind whose handler is only asked about visibility.
