@@ -24,6 +24,7 @@
 #include "interface/IControlDefinitionChangeEvent.h"
 #include "support/AllocationCounter.h"
 #include "support/ChangeRecorder.h"
+#include "support/MockHandlers.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -87,24 +88,8 @@ Fired FiredOf(const IComboBoxEventArgs& args) {
             args.GetEvent(),        &args};
 }
 
-class MockComboBoxEventHandler : public IComboBoxEventHandler {
-public:
-    MOCK_METHOD(void, On, (IComboBoxEventArgs*), (override));
-};
-
-class MockComboBoxHandler : public IComboBoxHandler {
-public:
-    ~MockComboBoxHandler() override {
-        if (onDestroyed) {
-            onDestroyed();
-        }
-    }
-    MOCK_METHOD(bool, IsVisible, (), (override));
-    MOCK_METHOD(bool, IsEnabled, (), (override));
-    MOCK_METHOD(void, Notify, (ComboBoxEventArgs*), (override));
-
-    std::function<void()> onDestroyed;
-};
+using MockComboBoxEventHandler = test::MockEventHandler<IComboBoxEventHandler, IComboBoxEventArgs>;
+using MockComboBoxHandler = test::MockControlHandler<IComboBoxHandler, ComboBoxEventArgs>;
 
 // A combo box with a recording handler on each of its events. The handlers are declared before
 // the combo box, so they still listen when it announces its destruction.

@@ -28,6 +28,7 @@
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
 #include "support/LifecycleReads.h"
+#include "support/MockHandlers.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -649,10 +650,7 @@ TEST_F(GalleryItemDefinitionTest, TheGalleryBuildsItsItemsWithTheGivenValues) {
 
 // --- The gallery event: registered handlers stay, and no operation of the gallery fires it.
 
-class MockGalleryEventHandler : public IGalleryEventHandler {
-public:
-    MOCK_METHOD(void, On, (IGalleryEventArgs*), (override));
-};
+using MockGalleryEventHandler = test::MockEventHandler<IGalleryEventHandler, IGalleryEventArgs>;
 
 TEST(GalleryEventTest, NoOperationOfTheGalleryFiresItsEvent) {
     Harness h;

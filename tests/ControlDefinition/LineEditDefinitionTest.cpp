@@ -26,6 +26,7 @@
 #include "interface/ILineEditHandler.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/MockHandlers.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -92,24 +93,8 @@ Fired TextChanged(const std::wstring& text, bool byUser = false) {
     return {1, kId, text, byUser, nullptr, nullptr};
 }
 
-class MockLineEditEventHandler : public ILineEditEventHandler {
-public:
-    MOCK_METHOD(void, On, (ILineEditEventArgs*), (override));
-};
-
-class MockLineEditHandler : public ILineEditHandler {
-public:
-    ~MockLineEditHandler() override {
-        if (onDestroyed) {
-            onDestroyed();
-        }
-    }
-    MOCK_METHOD(bool, IsVisible, (), (override));
-    MOCK_METHOD(bool, IsEnabled, (), (override));
-    MOCK_METHOD(void, Notify, (LineEditEventArgs*), (override));
-
-    std::function<void()> onDestroyed;
-};
+using MockLineEditEventHandler = test::MockEventHandler<ILineEditEventHandler, ILineEditEventArgs>;
+using MockLineEditHandler = test::MockControlHandler<ILineEditHandler, LineEditEventArgs>;
 
 // A line edit with recorders on both its events. The recorders are declared before the line edit,
 // so they still listen when it announces its destruction.
