@@ -57,7 +57,6 @@ namespace {
 
 using ::testing::_;
 using ::testing::NiceMock;
-using ::testing::Return;
 
 const std::wstring kId = L"combo.Units";
 const std::wstring kCaption = L"单位";
@@ -114,12 +113,8 @@ public:
     // Installs a control handler with fixed answers whose notifications are recorded; the combo
     // box owns it.
     MockComboBoxHandler* InstallControlHandler(bool visible, bool enabled) {
-        auto* pHandler = new NiceMock<MockComboBoxHandler>();
-        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(visible));
-        ON_CALL(*pHandler, IsEnabled()).WillByDefault(Return(enabled));
-        ON_CALL(*pHandler, Notify(_)).WillByDefault([this](ComboBoxEventArgs* p) {
-            notified.push_back(FiredOf(*p));
-        });
+        MockComboBoxHandler* pHandler = MockComboBoxHandler::MakeNice(
+            visible, enabled, [this](ComboBoxEventArgs* p) { notified.push_back(FiredOf(*p)); });
         combo->SetControlHandler(OwnerPtr<IComboBoxHandler>(pHandler));
         return pHandler;
     }

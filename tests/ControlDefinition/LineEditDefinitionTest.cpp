@@ -114,12 +114,8 @@ public:
     // A control handler with fixed answers whose notifications are recorded; the line edit owns
     // it.
     MockLineEditHandler* InstallControlHandler(bool visible = true, bool enabled = true) {
-        auto* pHandler = new NiceMock<MockLineEditHandler>();
-        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(visible));
-        ON_CALL(*pHandler, IsEnabled()).WillByDefault(Return(enabled));
-        ON_CALL(*pHandler, Notify(_)).WillByDefault([this](LineEditEventArgs* p) {
-            notified.push_back(FiredOf(*p));
-        });
+        MockLineEditHandler* pHandler = MockLineEditHandler::MakeNice(
+            visible, enabled, [this](LineEditEventArgs* p) { notified.push_back(FiredOf(*p)); });
         lineEdit->SetControlHandler(OwnerPtr<ILineEditHandler>(pHandler));
         return pHandler;
     }
@@ -888,9 +884,7 @@ TEST(LineEditDefinitionTest, SetControlHandlerMayBeCalledAgainFromItsAnnouncemen
     Harness h;
     int destroyed = 0;
     auto counted = [&](bool visible) {
-        auto* pHandler = new NiceMock<MockLineEditHandler>();
-        ON_CALL(*pHandler, IsVisible()).WillByDefault(Return(visible));
-        ON_CALL(*pHandler, IsEnabled()).WillByDefault(Return(true));
+        MockLineEditHandler* pHandler = MockLineEditHandler::MakeNice(visible, true);
         pHandler->onDestroyed = [&] { ++destroyed; };
         return pHandler;
     };

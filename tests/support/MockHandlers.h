@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace velk::test {
 
@@ -27,6 +28,19 @@ public:
     MOCK_METHOD(bool, IsVisible, (), (override));
     MOCK_METHOD(bool, IsEnabled, (), (override));
     MOCK_METHOD(void, Notify, (Args*), (override));
+
+    // A nice mock answering `visible` and `enabled`, handing every notification to `onNotify`
+    // when one is given; the caller owns it.
+    static MockControlHandler* MakeNice(bool visible, bool enabled,
+                                        std::function<void(Args*)> onNotify = nullptr) {
+        auto* pHandler = new ::testing::NiceMock<MockControlHandler>();
+        ON_CALL(*pHandler, IsVisible()).WillByDefault(::testing::Return(visible));
+        ON_CALL(*pHandler, IsEnabled()).WillByDefault(::testing::Return(enabled));
+        if (onNotify) {
+            ON_CALL(*pHandler, Notify(::testing::_)).WillByDefault(std::move(onNotify));
+        }
+        return pHandler;
+    }
 
     std::function<void()> onDestroyed;
 };
