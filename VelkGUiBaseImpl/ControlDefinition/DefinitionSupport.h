@@ -130,8 +130,8 @@ bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handl
 // then the new handler's pointer handed to it, then, while no child differed, the new handler
 // asked about it by identifier. The group owns the new handler as soon as every child points at
 // it; the old one stays alive until the call returns, so it is destroyed after the announcement
-// and no child ever points at a destroyed handler. `announce` emits the group's state change and
-// answers whether the group outlived it. Answers true.
+// and no child ever points at a destroyed handler. `announce` emits the group's state change.
+// Answers true.
 //
 // Every answer is an outside call: it may destroy the group, delete or add children, install
 // another handler or throw. The children present at the start are followed by weak links; a
@@ -143,12 +143,17 @@ bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handl
     using Child = std::remove_pointer_t<decltype(children.front().get())>;
     const WeakPtr<const WeakReferenceable> alive(&owner);
     Handler* pHandler = handler.get();
-    const auto pointAll = [&children, pHandler] {
+    // Every child pointed at the new handler, which the group then owns; answers the old one, for
+    // the caller to keep until no emission can reach it any more.
+    const auto adopt = [&children, &held, &handler, pHandler] {
         for (auto& child : children) {
             if (child) {
                 child->SetControlHandler(pHandler);
             }
         }
+        OwnerPtr<Handler> old = std::move(held);
+        held = std::move(handler);
+        return old;
     };
     std::vector<WeakPtr<Child>> links;
     links.reserve(children.size());
@@ -190,17 +195,13 @@ bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handl
         }
     } catch (...) {
         if (handedOver && alive.Get() != nullptr) {
-            pointAll();
-            OwnerPtr<Handler> old = std::move(held);
-            held = std::move(handler);
+            adopt();
         }
         throw;
     }
     // An answer may have installed another handler or added children meanwhile: every child now
-    // points at the one the group is about to own.
-    pointAll();
-    OwnerPtr<Handler> old = std::move(held);
-    held = std::move(handler);
+    // points at the one the group owns.
+    const OwnerPtr<Handler> old = adopt();
     if (differs) {
         announce();
     }
