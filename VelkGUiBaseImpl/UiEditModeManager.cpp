@@ -94,7 +94,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         if (pTopEditMode == nullptr) {
             return false;
         }
-        changed = DropAllAndCreate(pDoc, uiDocumentId, pTopEditMode->GetEditModeType());
+        changed = DropAllAndCreate(pDoc, uiDocumentId, pTopEditMode);
     } else if (pTopEditMode == nullptr) {
         GetKept(current)->ClearUi();
         OwnerPtr<IUiEditMode> opOld = Detach(current);
@@ -110,7 +110,7 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
         pCurrent = GetKept(current);
         if (pCurrent == nullptr) {
             // Removed by one of the calls since it was found: the UI document has no entry now.
-            changed = DropAllAndCreate(pDoc, uiDocumentId, topType);
+            changed = DropAllAndCreate(pDoc, uiDocumentId, pTopEditMode);
         } else if (sameType) {
             if (IsFamilyDefaultModifyRunning()) {
                 if (IUiEditMode* pKept = GetKept(current)) {
@@ -120,7 +120,9 @@ bool UiEditModeManager::SyncUiEditMode(IUiDocument* pUiDocument) {
             return false;
         } else {
             pCurrent->ClearUi();
-            OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
+            // Asked again: the ClearUi may have changed the document's edit mode.
+            OwnerPtr<IUiEditMode> opNew =
+                UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, pTopEditMode->GetEditModeType());
             std::uint64_t replacement = 0;
             OwnerPtr<IUiEditMode> opOld = Replace(current, opNew, replacement);
             if (opOld) {
@@ -205,7 +207,7 @@ void UiEditModeManager::ClearUiEditMode(IUiDocument* pUiDocument) {
 }
 
 bool UiEditModeManager::DropAllAndCreate(IDocument* pDoc, int uiDocumentId,
-                                         const std::wstring& topType) {
+                                         IEditMode* pTopEditMode) {
     bool changed = false;
     // Every kept UI edit mode goes, whichever UI document it belongs to.
     while (!m_uiEditModeSerials.empty()) {
@@ -217,7 +219,9 @@ bool UiEditModeManager::DropAllAndCreate(IDocument* pDoc, int uiDocumentId,
             opOld = nullptr;
         }
     }
-    OwnerPtr<IUiEditMode> opNew = UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, topType);
+    // The type is asked only now: the ClearUi calls may have changed the document's edit mode.
+    OwnerPtr<IUiEditMode> opNew =
+        UiEditMode::CreateUIEditMode(pDoc, uiDocumentId, pTopEditMode->GetEditModeType());
     if (opNew) {
         const std::uint64_t serial = Keep(std::move(opNew));
         changed = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VelkGUiBaseImplExport.h"
+#include "VelkModelInterface/IEditMode.h"
 #include "interface/IUiEditMode.h"
 #include "interface/IUiEditModeManager.h"
 #include "interface/OwnerPtr.h"
@@ -46,7 +47,7 @@ private:
     OwnerPtr<IUiEditMode> Replace(std::uint64_t serial, OwnerPtr<IUiEditMode>& opNew,
                                   std::uint64_t& newSerial);
     // Steps of a synchronisation that finds no entry for the UI document.
-    bool DropAllAndCreate(IDocument* pDoc, int uiDocumentId, const std::wstring& topType);
+    bool DropAllAndCreate(IDocument* pDoc, int uiDocumentId, IEditMode* pTopEditMode);
     void DestroyAll();
 
     std::vector<OwnerPtr<IUiEditMode>> m_opCurrentUIEditModes;

@@ -755,6 +755,52 @@ TEST_F(UiEditModeManagerTest, ModesClearedBeforeTheTypesAreComparedAreNotUsed) {
     }
 }
 
+// The new mode takes the type the top edit mode has at its creation: a ClearUi run before it,
+// while the kept modes are dropped or the entry is replaced, may change it.
+TEST_F(UiEditModeManagerTest, NewModeTakesTheTypeTheTopEditModeHasOnceClearUiRan) {
+    // An edit mode whose type is set from outside.
+    class ChangingEditMode : public IEditMode {
+    public:
+        std::wstring GetEditModeType() override { return type; }
+        std::wstring type = L"U";
+    };
+    struct Case {
+        const char* name;
+        char uiDocument;
+        Log log;
+    };
+    const Case cases[] = {
+        {"DropsAnotherUiDocumentsMode",
+         'B',
+         {L"clear T 7", L"destroy T 7", L"create V 9", L"update V 9"}},
+        {"ReplacesTheEntry", 'A', {L"clear T 7", L"create V 7", L"destroy T 7", L"update V 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = std::make_unique<UiEditModeManager>();
+        ChangingEditMode top;
+        hooks.clear();
+        hooks[L"T"].onClear = [&top] { top.type = L"V"; };
+        ASSERT_TRUE(Sync(uiA, L"T"));
+        NewLog();
+        creations.clear();
+
+        FakeUiDocument& uiDocument = c.uiDocument == 'A' ? uiA : uiB;
+        EditModeProvider::SetTopActiveEditMode(uiDocument.GetDbDocument(), &top);
+        EXPECT_TRUE(manager->SyncUiEditMode(&uiDocument));
+
+        EXPECT_EQ(NewLog(), c.log);
+        ASSERT_EQ(creations.size(), 1U);
+        EXPECT_EQ(creations[0].pDocument, uiDocument.GetDbDocument());
+        EXPECT_EQ(creations[0].uiDocumentId, uiDocument.GetId());
+        EXPECT_EQ(creations[0].type, L"V");
+        EXPECT_FALSE(manager->SyncUiEditMode(&uiDocument)) << "the kept mode has the type now";
+        manager.reset();
+        EditModeProvider::Reset();
+        NewLog();
+    }
+}
+
 // A ClearUi that synchronises another UI document makes a mode of its own; that one too has its
 // UI cleared before it goes.
 TEST_F(UiEditModeManagerTest, ClearUiEditModesClearsModesMadeByAClearUi) {
