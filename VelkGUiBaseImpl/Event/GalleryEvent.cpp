@@ -2,6 +2,8 @@
 
 namespace velk {
 
+template class Event<IGalleryDefinition, IGalleryEvent, IGalleryEventHandler, GalleryEventArgs>;
+
 GalleryEvent::GalleryEvent(const std::wstring& name, IGalleryDefinition* pSender)
     : Event(name, pSender) {}
 

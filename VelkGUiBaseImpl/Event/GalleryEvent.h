@@ -6,13 +6,17 @@
 
 #include "Event/Event.h"
 #include "Event/GalleryEventArgs.h"
+#include "VelkGUiBaseImplExport.h"
 #include "interface/IGalleryDefinition.h"
 #include "interface/IGalleryEvent.h"
 #include "interface/IGalleryEventHandler.h"
 
 namespace velk {
 
-class GalleryEvent
+extern template class VELK_GUIBASE_IMPL_API
+    Event<IGalleryDefinition, IGalleryEvent, IGalleryEventHandler, GalleryEventArgs>;
+
+class VELK_GUIBASE_IMPL_API GalleryEvent
     : public Event<IGalleryDefinition, IGalleryEvent, IGalleryEventHandler, GalleryEventArgs> {
 public:
     GalleryEvent(const std::wstring& name, IGalleryDefinition* pSender);

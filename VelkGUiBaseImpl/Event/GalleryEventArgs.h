@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "VelkGUiBaseImplExport.h"
 #include "interface/IGalleryEventArgs.h"
 #include "interface/WeakPtr.h"
 
 namespace velk {
 
-class GalleryEventArgs : public IGalleryEventArgs {
+class VELK_GUIBASE_IMPL_API GalleryEventArgs : public IGalleryEventArgs {
 public:
     GalleryEventArgs(GalleryEventType type, int index, const std::wstring& text);
     ~GalleryEventArgs() override;

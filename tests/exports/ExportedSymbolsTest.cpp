@@ -29,12 +29,15 @@ const char* const kExported[] = {
     "ControlDefinitionChangeEvent",
     "LineEditEvent",
     "LineEditEventArgs",
+    "GalleryEvent",
+    "GalleryEventArgs",
     "UiEditModeEvent",
     "UiEditModeEventArgs",
     // One entry, split to fit the line.
     ("Event<IControlDefinition, IControlDefinitionChangeEvent, "
      "IControlDefinitionChangeEventHandler, ControlDefinitionChangeEventArgs>"),
     "Event<ILineEditDefinition, ILineEditEvent, ILineEditEventHandler, LineEditEventArgs>",
+    "Event<IGalleryDefinition, IGalleryEvent, IGalleryEventHandler, GalleryEventArgs>",
     "Event<IUiEditModeManager, IUiEditModeEvent, IUiEditModeEventHandler, UiEditModeEventArgs>",
     "JournalControlDefinitionChangeHandler",
     "LineEditTextChangeFlag",
