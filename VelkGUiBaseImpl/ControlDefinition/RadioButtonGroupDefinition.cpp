@@ -98,6 +98,7 @@ bool RadioButtonGroupDefinition::AddRadioButton(const std::wstring& id, const st
     if (m_currentRadioButton.empty() && added.Get() != nullptr) {
         m_currentRadioButton = added->GetId();
     }
+    KeepACurrentRadioButton();
     return true;
 }
 
@@ -122,7 +123,11 @@ bool RadioButtonGroupDefinition::InsertRadioButton(const std::wstring& reference
     ControlDefinitionChangeEventArgs args(CDCT_ChildInserted);
     args.SetDefinition(pButton);
     args.SetIndex(static_cast<int>(position));
-    definition_support::EmitAndSurvive(*this, m_opChangeEvent, args);
+    if (!definition_support::EmitAndSurvive(*this, m_opChangeEvent, args)) {
+        return true;
+    }
+    // Inserted while an add still announces its new button, before that one became current.
+    KeepACurrentRadioButton();
     return true;
 }
 
@@ -133,15 +138,10 @@ bool RadioButtonGroupDefinition::DeleteRadioButton(const std::wstring& id) {
                         L"RadioButtonGroup内没找到要删除的名字");
         return false;
     }
-    const bool wasCurrent = id == m_currentRadioButton;
     OwnerPtr<RadioButtonDefinition> opRemoved = std::move(m_radioButtonDefinitions[position]);
     m_radioButtonDefinitions.erase(m_radioButtonDefinitions.begin() + position);
     opRemoved = nullptr;
-    if (wasCurrent) {
-        m_currentRadioButton = m_radioButtonDefinitions.empty()
-                                   ? std::wstring()
-                                   : m_radioButtonDefinitions.front()->GetId();
-    }
+    KeepACurrentRadioButton();
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildDeleted);
     args.SetIndex(static_cast<int>(position));
@@ -247,6 +247,15 @@ bool RadioButtonGroupDefinition::CheckIdFree(const CallSite& site, const std::ws
         return false;
     }
     return true;
+}
+
+void RadioButtonGroupDefinition::KeepACurrentRadioButton() {
+    if (Find(m_currentRadioButton) != m_radioButtonDefinitions.size()) {
+        return;
+    }
+    m_currentRadioButton = m_radioButtonDefinitions.empty()
+                               ? std::wstring()
+                               : m_radioButtonDefinitions.front()->GetId();
 }
 
 bool RadioButtonGroupDefinition::EmitStateChange() {

@@ -58,6 +58,9 @@ private:
     std::size_t Find(const std::wstring& id) const;
     // The uniqueness check AddRadioButton and InsertRadioButton share; false when `id` is taken.
     bool CheckIdFree(const CallSite& site, const std::wstring& id) const;
+    // While the group has buttons, the current button names one of them: when it names none, the
+    // first remaining button becomes current (none when no button remains). Nothing is emitted.
+    void KeepACurrentRadioButton();
     // Change kind 6 carrying the identifier of the button current at this moment; answers whether
     // the group outlived it.
     bool EmitStateChange();

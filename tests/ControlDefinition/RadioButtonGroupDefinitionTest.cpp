@@ -857,6 +857,61 @@ TEST(RadioButtonGroupDefinitionTest, AButtonDeletedDuringItsAnnouncementDoesNotB
     EXPECT_EQ(h.Current(), L"c");
 }
 
+struct LeftWithoutCurrentCase {
+    const char* name;
+    // Run by the change handler of the first button's announcement; inserts b before a.
+    std::function<void(Harness&)> insert;
+    bool deleteNewButton;  // then deletes a
+    Ids buttons;
+};
+
+// A handler of the first button's announcement changes the buttons before that one becomes
+// current: each add or insert ends with a current button while the group has any, the first
+// remaining one standing in, with no record of its own.
+TEST(RadioButtonGroupDefinitionTest, AnAddOrInsertNeverLeavesButtonsWithoutACurrentOne) {
+    const LeftWithoutCurrentCase cases[] = {
+        {"InsertThenDeleteTheNewButton",
+         [](Harness& h) { EXPECT_TRUE(h.group->InsertRadioButton(L"a", L"b", L"", L"")); }, true,
+         Ids{L"b"}},
+        {"InsertWhoseAnnouncementDeletesTheNewButton",
+         [](Harness& h) {
+             h.recorder.RunOnce([&h] { EXPECT_TRUE(h.group->DeleteRadioButton(L"a")); });
+             EXPECT_TRUE(h.group->InsertRadioButton(L"a", L"b", L"", L""));
+         },
+         false, Ids{L"b"}},
+        {"InsertOnly",
+         [](Harness& h) { EXPECT_TRUE(h.group->InsertRadioButton(L"a", L"b", L"", L"")); }, false,
+         Ids{L"b", L"a"}},
+    };
+    for (const LeftWithoutCurrentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.Forget();
+        const IControlDefinition* pAdded = nullptr;
+        std::wstring currentAfterInsert;
+        h.recorder.RunOnce([&] {
+            pAdded = h.recorder.changes.back().pDefinition;
+            c.insert(h);
+            currentAfterInsert = h.Current();
+            if (c.deleteNewButton) {
+                EXPECT_TRUE(h.group->DeleteRadioButton(L"a"));
+            }
+        });
+        ASSERT_TRUE(h.group->AddRadioButton(L"a", L"", L""));
+
+        EXPECT_EQ(currentAfterInsert, L"b");
+        EXPECT_EQ(h.ButtonIds(), c.buttons);
+        EXPECT_EQ(h.Current(), L"b");
+        EXPECT_EQ(h.warnings.Messages(), Messages{});
+        std::vector<Change> expected{ChildChange(0, pAdded), ChildChange(1, h.Button(L"b"), 0)};
+        if (c.buttons.size() == 1) {
+            expected.push_back(Kind(2, 1));
+        }
+        EXPECT_EQ(h.recorder.changes, expected);
+        EXPECT_EQ(JournalChanges(), expected);
+    }
+}
+
 TEST(RadioButtonGroupDefinitionTest, ASetEnabledWhoseQuestionDeletesTheButtonChangesNothing) {
     for (const bool destroyGroup : {false, true}) {
         SCOPED_TRACE(destroyGroup ? "the group destroyed" : "the button deleted");
