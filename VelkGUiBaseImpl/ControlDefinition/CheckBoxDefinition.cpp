@@ -55,6 +55,10 @@ bool CheckBoxDefinition::SetControlHandler(ICheckBoxGroupHandler* pControlHandle
     return true;
 }
 
+void CheckBoxDefinition::DropControlHandler() {
+    m_pControlHandler = nullptr;
+}
+
 bool CheckBoxDefinition::SetEnabled(bool enabled) {
     return m_opControlDefinition->SetEnabled(enabled);
 }

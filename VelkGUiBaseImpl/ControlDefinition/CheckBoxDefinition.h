@@ -33,6 +33,8 @@ public:
 
     // Only the group calls these.
     bool SetControlHandler(ICheckBoxGroupHandler* pControlHandler);
+    // Answers from its own flags again; the group calls it before its handler goes.
+    void DropControlHandler();
     bool SetEnabled(bool enabled);
     bool SetVisible(bool visible);
 

@@ -39,7 +39,8 @@ CheckBoxGroupDefinition::CheckBoxGroupDefinition(const std::wstring& id,
 // destroyed under its kind-5 handlers. They are emptied here instead, in reverse order of
 // declaration, and the change event goes while they still exist, empty.
 CheckBoxGroupDefinition::~CheckBoxGroupDefinition() {
-    m_opControlHandler = nullptr;
+    const definition_support::Teardown teardown(*this);
+    definition_support::DestroyGroupControlHandler(m_opCheckBoxes, m_opControlHandler);
     definition_support::DestroyFirstToLast(m_opCheckBoxes);
     m_opControlDefinition = nullptr;
     m_opCheckBoxGroupEvent = nullptr;

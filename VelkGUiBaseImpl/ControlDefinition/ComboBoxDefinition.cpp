@@ -14,8 +14,13 @@ ComboBoxDefinition::ComboBoxDefinition(const std::wstring& id, const std::wstrin
       m_isControlHandlerBlocked(false),
       m_opChangeEvent(new ControlDefinitionChangeEvent(L"ComboBoxDefineChangeEvent", this)) {}
 
-// The members go in reverse order: the change event announces the destruction first.
-ComboBoxDefinition::~ComboBoxDefinition() = default;
+// In reverse order of declaration: the change event announces the destruction first, then the
+// handler goes. Both go here, where no handler is taken; the members after them call nothing.
+ComboBoxDefinition::~ComboBoxDefinition() {
+    const definition_support::Teardown teardown(*this);
+    m_opChangeEvent = nullptr;
+    m_opControlHandler = nullptr;
+}
 
 std::wstring ComboBoxDefinition::GetId() const {
     return m_opControlDefinition->GetId();

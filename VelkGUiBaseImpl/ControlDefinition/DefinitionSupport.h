@@ -17,6 +17,62 @@ namespace velk {
 
 namespace definition_support {
 
+// The scopes of one kind in force, innermost first, linked through the call frames that run
+// them. Every call comes on the UI thread and the scopes nest, so nothing is allocated and
+// nothing needs destroying at unload.
+template <class Scope>
+class ScopeStack {
+public:
+    ScopeStack(const ScopeStack&) = delete;
+    ScopeStack& operator=(const ScopeStack&) = delete;
+
+protected:
+    ScopeStack() : m_pOuter(s_pInnermost) { s_pInnermost = static_cast<Scope*>(this); }
+    ~ScopeStack() { s_pInnermost = m_pOuter; }
+
+    template <class Visit>
+    static void ForEach(Visit&& visit) {
+        for (Scope* pScope = s_pInnermost; pScope != nullptr; pScope = pScope->m_pOuter) {
+            visit(*pScope);
+        }
+    }
+
+private:
+    Scope* m_pOuter;
+    static inline Scope* s_pInnermost = nullptr;
+};
+
+// Marks a definition from the first statement of its destructor to the last: it takes no control
+// handler then, since none could outlive it soundly. The address is compared only while its
+// destructor runs, so it cannot be another object's.
+class Teardown : private ScopeStack<Teardown> {
+public:
+    explicit Teardown(const WeakReferenceable& owner) : m_pOwner(&owner) {}
+
+    static bool IsRunning(const WeakReferenceable& owner) {
+        bool running = false;
+        ForEach([&owner, &running](const Teardown& scope) {
+            running = running || scope.m_pOwner == &owner;
+        });
+        return running;
+    }
+
+private:
+    friend class ScopeStack<Teardown>;
+    const WeakReferenceable* m_pOwner;
+};
+
+// Refuses a control handler handed to a definition whose destructor runs: destroys it at once
+// and answers true (the caller then answers false), so it is never asked and nothing leaks.
+template <class Handler>
+bool RefusedDuringTeardown(const WeakReferenceable& owner, OwnerPtr<Handler>& handler) {
+    if (!Teardown::IsRunning(owner)) {
+        return false;
+    }
+    handler = nullptr;
+    return true;
+}
+
 // Emits `args` on `event` and answers whether `owner` outlived the emission: any handler may
 // destroy the definition, after which the caller must not touch a member. An empty event (being
 // built or destroyed) emits nothing.
@@ -93,12 +149,16 @@ bool NewHandlerDiffers(Handler& handler, const FormerAnswers& former,
 
 // A single control's SetControlHandler after the kind has refused an empty handler: notes the
 // former answers, takes ownership of the new handler (the old one is destroyed at this point),
-// compares the new handler's view and announces at most one change kind 6. Answers true; a
-// definition destroyed meanwhile (by the old handler's destructor, a question to the new one, or
-// the announcement) is not touched again.
+// compares the new handler's view and announces at most one change kind 6. Answers true, or false
+// for a definition being destroyed (the handler is destroyed unasked). A definition destroyed
+// meanwhile (by the old handler's destructor, a question to the new one, or the announcement) is
+// not touched again.
 template <bool kAsksEnabled, class Owner, class Handler, class EventPtr>
 bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handler> handler,
                            const EventPtr& changeEvent) {
+    if (RefusedDuringTeardown(owner, handler)) {
+        return false;
+    }
     const WeakPtr<const WeakReferenceable> alive(&owner);
     FormerAnswers former{owner.IsVisible(), false};
     if constexpr (kAsksEnabled) {
@@ -131,7 +191,7 @@ bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handl
 // asked about it by identifier. The group owns the new handler as soon as every child points at
 // it; the old one stays alive until the call returns, so it is destroyed after the announcement
 // and no child ever points at a destroyed handler. `announce` emits the group's state change.
-// Answers true.
+// Answers true, or false for a group being destroyed (the handler is destroyed unasked).
 //
 // Every answer is an outside call: it may destroy the group, delete or add children, install
 // another handler or throw. The children present at the start are followed by weak links; a
@@ -141,6 +201,9 @@ template <class Owner, class Children, class Handler, class Announce>
 bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handler>& held,
                                 OwnerPtr<Handler> handler, Announce&& announce) {
     using Child = std::remove_pointer_t<decltype(children.front().get())>;
+    if (RefusedDuringTeardown(owner, handler)) {
+        return false;
+    }
     const WeakPtr<const WeakReferenceable> alive(&owner);
     Handler* pHandler = handler.get();
     // Every child pointed at the new handler, which the group then owns; answers the old one, for
@@ -206,6 +269,19 @@ bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handl
         announce();
     }
     return true;
+}
+
+// Destroys a group's control handler at its point in the group's destruction. The children,
+// destroyed later, stop pointing at it first: whatever its destructor asks of the group or of a
+// child is answered from the children's own flags, never by the handler being destroyed.
+template <class Children, class Handler>
+void DestroyGroupControlHandler(Children& children, OwnerPtr<Handler>& held) {
+    for (auto& child : children) {
+        if (child) {
+            child->DropControlHandler();
+        }
+    }
+    held = nullptr;
 }
 
 }  // namespace definition_support

@@ -19,8 +19,9 @@ LabelDefinition::LabelDefinition(const std::wstring& id, const std::wstring& cap
 // The handler and the state holder go before the change event announces kind 5. They are
 // emptied here, in that order, and the change event goes here too, before any member's own
 // destructor runs: the kind-5 handlers meet empty members and neutral answers instead of
-// destroyed ones.
+// destroyed ones, and no handler is taken meanwhile.
 LabelDefinition::~LabelDefinition() {
+    const definition_support::Teardown teardown(*this);
     m_opControlHandler = nullptr;
     m_opControlDefinition = nullptr;
     m_opChangeEvent = nullptr;
@@ -72,11 +73,6 @@ bool LabelDefinition::SetCaption(const std::wstring& caption) {
 bool LabelDefinition::SetControlHandler(OwnerPtr<ILabelHandler> handler) {
     if (!handler) {
         VELK_DEBUG_WARN("velk::LabelDefinition::SetControlHandler", L"pControlHandler为空");
-        return false;
-    }
-    // Once the destructor has emptied the handler member, a new handler would outlive it.
-    if (!m_opControlDefinition) {
-        handler = nullptr;
         return false;
     }
     return definition_support::InstallControlHandler<false>(*this, m_opControlHandler,

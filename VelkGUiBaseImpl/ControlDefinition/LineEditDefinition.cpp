@@ -68,11 +68,19 @@ LineEditDefinition::LineEditDefinition(const std::wstring& id, const std::wstrin
         new ControlDefinitionChangeEvent(L"LineEditDefineChangeEvent", this));
 }
 
-// In reverse member order the validator goes before the change event. Both are emptied here, in
-// that order, so the kind-5 handlers meet no validator and every other member still intact.
+// The validator goes first, then the change event announces kind 5, then the line edit event,
+// the texts, the control handler and the state holder. Each is emptied here at its point, so
+// the kind-5 handlers meet every member but the validator intact, the control handler's
+// destructor meets the texts emptied instead of destroyed, and no handler is taken meanwhile.
 LineEditDefinition::~LineEditDefinition() {
+    const definition_support::Teardown teardown(*this);
     m_opValidator = nullptr;
     m_opChangeEvent = nullptr;
+    m_opLineEditEvent = nullptr;
+    m_selectedText.clear();
+    m_text.clear();
+    m_opControlHandler = nullptr;
+    m_opControlDefinition = nullptr;
 }
 
 std::wstring LineEditDefinition::GetId() const {

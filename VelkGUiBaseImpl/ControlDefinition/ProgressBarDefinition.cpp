@@ -19,8 +19,14 @@ ProgressBarDefinition::ProgressBarDefinition(const std::wstring& id, const std::
         new ControlDefinitionChangeEvent(L"ControlDefinitionChangeEvent", this));
 }
 
-// The change event announces kind 5 before the handler and the state holder go.
-ProgressBarDefinition::~ProgressBarDefinition() = default;
+// The change event announces kind 5 before the handler and the state holder go, in reverse
+// order of declaration. All three go here, so no handler is taken while any of them does.
+ProgressBarDefinition::~ProgressBarDefinition() {
+    const definition_support::Teardown teardown(*this);
+    m_opChangeEvent = nullptr;
+    m_opControlHandler = nullptr;
+    m_opControlDefinition = nullptr;
+}
 
 std::wstring ProgressBarDefinition::GetId() const {
     return m_opControlDefinition->GetId();

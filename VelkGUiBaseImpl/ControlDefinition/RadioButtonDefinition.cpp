@@ -49,6 +49,10 @@ bool RadioButtonDefinition::SetControlHandler(IRadioButtonGroupHandler* pControl
     return true;
 }
 
+void RadioButtonDefinition::DropControlHandler() {
+    m_pControlHandler = nullptr;
+}
+
 bool RadioButtonDefinition::SetEnabled(bool enabled) {
     return m_opControlDefinition->SetEnabled(enabled);
 }

@@ -32,6 +32,8 @@ public:
 
     // Null is refused with a warning.
     bool SetControlHandler(IRadioButtonGroupHandler* pControlHandler);
+    // Answers from its own flags again; the group calls it before its handler goes.
+    void DropControlHandler();
     // Store the flag (answered by the button only while it has no handler).
     bool SetEnabled(bool enabled);
     bool SetVisible(bool visible);

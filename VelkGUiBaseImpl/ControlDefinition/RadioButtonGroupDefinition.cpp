@@ -30,7 +30,8 @@ RadioButtonGroupDefinition::RadioButtonGroupDefinition(const std::wstring& id,
 // In reverse order of declaration, the change event last: its kind-5 handlers find every other
 // member emptied, yet none destroyed, and the getters answer neutral values.
 RadioButtonGroupDefinition::~RadioButtonGroupDefinition() {
-    m_opControlHandler = nullptr;
+    const definition_support::Teardown teardown(*this);
+    definition_support::DestroyGroupControlHandler(m_radioButtonDefinitions, m_opControlHandler);
     m_currentRadioButton.clear();
     definition_support::DestroyFirstToLast(m_radioButtonDefinitions);
     m_opControlDefinition = nullptr;

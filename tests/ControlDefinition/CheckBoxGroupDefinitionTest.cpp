@@ -243,18 +243,20 @@ TEST(CheckBoxGroupDefinitionTest, AtKindFiveEveryOtherMemberIsGoneAndTheGroupAns
     EXPECT_EQ(warnings.Messages(), Messages{L"CheckBoxGroup内没有要找的名字"});
 }
 
-// What a kind-5 handler adds to the group is destroyed with it, and nothing is announced.
+// What a kind-5 handler adds to the group is destroyed with it, and nothing is announced. A
+// handler handed over then is refused and destroyed at once, unasked, as from the first statement
+// of the destructor on.
 TEST(CheckBoxGroupDefinitionTest, WhatAKindFiveHandlerAddsGoesWithTheGroup) {
     Log log;
     OwnerPtr<CheckBoxGroupDefinition> group(new CheckBoxGroupDefinition(kId, kCaption));
     test::ReadAtDestruction(group, [&](CheckBoxGroupDefinition& g) {
         EXPECT_TRUE(g.AddCheckBox(L"late", L"L", L"", CS_Checked));
-        EXPECT_TRUE(g.SetControlHandler(
+        EXPECT_FALSE(g.SetControlHandler(
             OwnerPtr<ICheckBoxGroupHandler>(new FakeHandler("late handler", log))));
+        EXPECT_EQ(log, Log{"late handler destroyed"});
         EXPECT_TRUE(g.SetCheckState(L"late", CS_Unchecked));
     });
-    EXPECT_EQ(log, (Log{"late handler IsVisible late", "late handler IsEnabled late",
-                        "late handler notify late 0", "late handler destroyed"}));
+    EXPECT_EQ(log, Log{"late handler destroyed"});
 }
 
 TEST(CheckBoxGroupDefinitionTest, BlockControlHandlerAnswersThePreviousFlagAndEmitsNothing) {

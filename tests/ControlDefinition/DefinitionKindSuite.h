@@ -78,17 +78,18 @@ struct HandlerScript {
     bool visible = true;
     bool enabled = true;
     std::vector<std::string> asked;  // "IsVisible <key>", "IsEnabled <key>", in order
+    int askedOnceDestroyed = 0;      // questions from the handler's destructor on
     int notified = 0;
     bool destroyed = false;
     std::function<void()> onNotified;
     std::function<void()> onDestroyed;
 
     bool IsVisible(const std::wstring& key = std::wstring()) {
-        asked.push_back("IsVisible " + StringUtil::ToString(key));
+        Ask("IsVisible " + StringUtil::ToString(key));
         return visible;
     }
     bool IsEnabled(const std::wstring& key = std::wstring()) {
-        asked.push_back("IsEnabled " + StringUtil::ToString(key));
+        Ask("IsEnabled " + StringUtil::ToString(key));
         return enabled;
     }
     void Notified() {
@@ -101,6 +102,14 @@ struct HandlerScript {
         destroyed = true;
         if (onDestroyed) {
             onDestroyed();
+        }
+    }
+
+private:
+    void Ask(const std::string& question) {
+        asked.push_back(question);
+        if (destroyed) {
+            ++askedOnceDestroyed;
         }
     }
 };
@@ -576,12 +585,61 @@ TYPED_TEST_P(DefinitionKindSuite, Kind4And5HandlersReadTheDefinitionAsItsLifecyc
     EXPECT_EQ(order, Kind::kHandlerOutlivesKind5 ? outlived : preceded);
 }
 
+// From the first statement of its destructor a definition takes no control handler: the one its
+// own handler's destructor or a kind-5 handler hands it is refused, destroyed before the call
+// returns and never asked. Whatever those two run on the definition meets valid members, and
+// the handler being destroyed is asked nothing more.
+TYPED_TEST_P(DefinitionKindSuite, ADefinitionBeingDestroyedRefusesAHandlerAndLetsNoneReachIt) {
+    using Kind = TypeParam;
+    using Definition = typename Kind::Definition;
+    test::HandlerScript hiding;
+    test::HandlerScript control{false, true};
+    test::HandlerScript lateInDestructor;
+    test::HandlerScript lateInKind5;
+    test::ChangeRecorder lastWords;
+    std::vector<bool> refused;
+    OwnerPtr<Definition> definition = Kind::Make();
+    Definition* const pDefinition = definition.get();
+    const auto refuse = [&refused, pDefinition](test::HandlerScript& late) {
+        const bool answer = pDefinition->SetControlHandler(Kind::MakeHandler(late));
+        refused.push_back(!answer && late.destroyed && late.asked.empty());
+    };
+    ASSERT_TRUE(definition->SetControlHandler(Kind::MakeHandler(control)));
+    const auto rows = TestFixture::Rows(hiding);  // SetControlHandler(hiding) among them
+    control.onDestroyed = [&] {
+        refuse(lateInDestructor);
+        Kind::Read(*pDefinition);
+        for (const auto& row : rows) {
+            row.call(*pDefinition);
+        }
+        Kind::Read(*pDefinition);
+    };
+    lastWords.Listen(definition->GetControlDefinitionChangeEvent());
+    lastWords.onChange = [&](IControlDefinitionChangeEventArgs& args) {
+        if (args.GetType() == CDCT_EventDestroyed) {
+            refuse(lateInKind5);
+            Kind::Read(*pDefinition);
+        }
+    };
+
+    definition = nullptr;
+
+    EXPECT_TRUE(control.destroyed);
+    EXPECT_EQ(control.askedOnceDestroyed, 0);
+    EXPECT_EQ(refused, std::vector<bool>(2, true));
+    EXPECT_TRUE(hiding.destroyed);
+    EXPECT_TRUE(hiding.asked.empty());
+    EXPECT_TRUE(lateInDestructor.asked.empty());
+    EXPECT_TRUE(lateInKind5.asked.empty());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(DefinitionKindSuite, TheControlAnswersFromItsHandlerOnceOneIsSet,
                             SetControlHandlerAnnouncesAtMostOneChangedAnswer,
                             SetControlHandlerRefusesAnEmptyHandlerAndKeepsThePreviousOne,
                             EachEmittingOperationAnnouncesOneRecordWithItsOwnFields,
                             TheJournalHearsFirstThenTheHandlersInTheOrderOfAdding,
                             AHandlerMayDestroyTheDefinitionDuringAnEmission,
-                            Kind4And5HandlersReadTheDefinitionAsItsLifecycleLeavesIt);
+                            Kind4And5HandlersReadTheDefinitionAsItsLifecycleLeavesIt,
+                            ADefinitionBeingDestroyedRefusesAHandlerAndLetsNoneReachIt);
 
 }  // namespace velk

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ControlDefinition/DefinitionKindSuite.h"
+#include "ControlDefinition/LineEditDefinitionReference.h"
 #include "Event/LineEditEvent.h"
 #include "Event/LineEditEventArgs.h"
 #include "Event/LineEditTextChangeFlag.h"
@@ -783,6 +784,35 @@ TEST(LineEditDefinitionTest, DestructionIsAnnouncedWithoutTheValidatorAndWithEve
         EXPECT_EQ(h.warnings.Count(), 0u);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"kind 5", "handler destroyed"}));
+}
+
+// The control handler goes after the texts: its destructor, reaching the line edit directly or
+// through a reference (whose weak link still answers then), meets them emptied, not destroyed.
+// The texts are long enough to live on the heap, where the sanitizer sees a destroyed one.
+TEST(LineEditDefinitionTest, TheHandlersDestructorMeetsTheTextsEmptied) {
+    for (const bool throughReference : {false, true}) {
+        SCOPED_TRACE(throughReference ? "through a reference" : "directly");
+        Harness h(L"a text that lives on the heap");
+        h.lineEdit->SelectAll();
+        LineEditDefinitionReference reference(h.lineEdit.get());
+        ILineEditDefinition& target =
+            throughReference ? static_cast<ILineEditDefinition&>(reference) : *h.lineEdit;
+        std::vector<std::wstring> read;
+        h.InstallControlHandler()->onDestroyed = [&] {
+            read = {target.GetId(), target.GetText(), target.GetSelectedText()};
+            target.Clear();
+            target.SelectAll();
+            EXPECT_TRUE(target.SetText(L"another text that lives on the heap"));
+            target.Clear();
+        };
+        h.Forget();
+
+        h.lineEdit = nullptr;
+
+        EXPECT_EQ(read, (std::vector<std::wstring>{kId, L"", L""}));
+        EXPECT_EQ(h.recorder.Kinds(), std::vector<int>{5});  // the change event went before
+        EXPECT_EQ(h.warnings.Count(), 0u);
+    }
 }
 
 enum class DestroyedFrom { kChangeHandler, kLineEditEvent, kControlHandler };
