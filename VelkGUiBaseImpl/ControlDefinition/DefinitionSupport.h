@@ -62,6 +62,30 @@ private:
     const WeakReferenceable* m_pOwner;
 };
 
+// A SetControlHandler still asking the handler it installed into `held`. A later installation
+// into the same member destroys that handler and supersedes the question. Should the definition
+// be destroyed meanwhile and another be made at its address, the asking call stops on its weak
+// link anyway.
+class PendingQuestion : private ScopeStack<PendingQuestion> {
+public:
+    explicit PendingQuestion(const void* pHeld) : m_pHeld(pHeld) {}
+
+    bool IsSuperseded() const { return m_isSuperseded; }
+
+    static void Supersede(const void* pHeld) {
+        ForEach([pHeld](PendingQuestion& question) {
+            if (question.m_pHeld == pHeld) {
+                question.m_isSuperseded = true;
+            }
+        });
+    }
+
+private:
+    friend class ScopeStack<PendingQuestion>;
+    const void* m_pHeld;
+    bool m_isSuperseded = false;
+};
+
 // Refuses a control handler handed to a definition whose destructor runs: destroys it at once
 // and answers true (the caller then answers false), so it is never asked and nothing leaks.
 template <class Handler>
@@ -131,16 +155,16 @@ struct FormerAnswers {
 
 // Whether a new handler's view of a control differs from the former answers: visibility first,
 // enablement only when visibility is equal and the kind's handler has a say in it (kAsksEnabled).
-// `alive` is the definition's weak link: a handler's answer may destroy it, and then nothing
-// more is asked.
-template <bool kAsksEnabled, class Handler, class... Key>
-bool NewHandlerDiffers(Handler& handler, const FormerAnswers& former,
-                       const WeakPtr<const WeakReferenceable>& alive, const Key&... key) {
+// `asking` answers whether the handler may still be asked: its answer may destroy the definition
+// or have another handler installed, and then nothing more is asked.
+template <bool kAsksEnabled, class Handler, class Asking, class... Key>
+bool NewHandlerDiffers(Handler& handler, const FormerAnswers& former, const Asking& asking,
+                       const Key&... key) {
     if (handler.IsVisible(key...) != former.visible) {
         return true;
     }
     if constexpr (kAsksEnabled) {
-        if (alive.Get() != nullptr) {
+        if (asking()) {
             return handler.IsEnabled(key...) != former.enabled;
         }
     }
@@ -152,7 +176,8 @@ bool NewHandlerDiffers(Handler& handler, const FormerAnswers& former,
 // compares the new handler's view and announces at most one change kind 6. Answers true, or false
 // for a definition being destroyed (the handler is destroyed unasked). A definition destroyed
 // meanwhile (by the old handler's destructor, a question to the new one, or the announcement) is
-// not touched again.
+// not touched again; once a later call has installed another handler, destroying the one being
+// asked, that call has made its own comparison and this one asks nothing more.
 template <bool kAsksEnabled, class Owner, class Handler, class EventPtr>
 bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handler> handler,
                            const EventPtr& changeEvent) {
@@ -170,16 +195,21 @@ bool InstallControlHandler(Owner& owner, OwnerPtr<Handler>& held, OwnerPtr<Handl
     if (alive.Get() == nullptr) {
         return true;
     }
+    // Any question still put to the handler held so far ends here.
+    PendingQuestion::Supersede(&held);
+    const PendingQuestion question(&held);
     // The new handler is held before the old one goes: the old one's destructor may destroy the
     // definition, and with it the new handler, but never the member being written.
     OwnerPtr<Handler> old = std::move(held);
     held = std::move(handler);
     old = nullptr;
-    if (alive.Get() == nullptr || !held) {
+    const auto asking = [&alive, &question] {
+        return alive.Get() != nullptr && !question.IsSuperseded();
+    };
+    if (!asking() || !held) {
         return true;
     }
-    Handler& installed = *held;
-    if (NewHandlerDiffers<kAsksEnabled>(installed, former, alive) && alive.Get() != nullptr) {
+    if (NewHandlerDiffers<kAsksEnabled>(*held, former, asking) && asking()) {
         EmitStateChanged(owner, changeEvent);
     }
     return true;
@@ -250,7 +280,8 @@ bool InstallGroupControlHandler(Owner& owner, Children& children, OwnerPtr<Handl
             handedOver = true;
             if (!differs) {
                 const auto id = pChild->GetId();
-                differs = NewHandlerDiffers<true>(*pHandler, former, alive, id);
+                differs = NewHandlerDiffers<true>(
+                    *pHandler, former, [&alive] { return alive.Get() != nullptr; }, id);
                 if (alive.Get() == nullptr) {
                     return true;
                 }

@@ -83,6 +83,8 @@ struct HandlerScript {
     bool destroyed = false;
     std::function<void()> onNotified;
     std::function<void()> onDestroyed;
+    // Runs after each question was noted, before it is answered.
+    std::function<void(const std::string&)> onAsked;
 
     bool IsVisible(const std::wstring& key = std::wstring()) {
         Ask("IsVisible " + StringUtil::ToString(key));
@@ -110,6 +112,9 @@ private:
         asked.push_back(question);
         if (destroyed) {
             ++askedOnceDestroyed;
+        }
+        if (onAsked) {
+            onAsked(question);
         }
     }
 };
@@ -633,6 +638,52 @@ TYPED_TEST_P(DefinitionKindSuite, ADefinitionBeingDestroyedRefusesAHandlerAndLet
     EXPECT_TRUE(lateInKind5.asked.empty());
 }
 
+// SetControlHandler installs yet another handler from inside: from the new handler's answer, or
+// from the destructor of the one it replaces. Where the definition already owns the new handler
+// (a single control), the later call destroys it and makes its own comparison, and the first
+// call then asks and announces nothing more. Either way one announcement, one handler left, the
+// definition answering through it, and no handler asked once it is being destroyed.
+TYPED_TEST_P(DefinitionKindSuite, AHandlerInstalledWhileSetControlHandlerAsksEndsTheQuestions) {
+    using Kind = TypeParam;
+    for (const bool fromOldHandler : {false, true}) {
+        SCOPED_TRACE(fromOldHandler ? "from the old handler's destructor"
+                                    : "from the new handler's answer");
+        test::HandlerScript old;
+        test::HandlerScript fresh;  // answers as the flags do: IsEnabled would be asked next
+        test::HandlerScript later{false, true};
+        test::ChangeRecorder recorder;
+        OwnerPtr<typename Kind::Definition> definition = Kind::Make();
+        recorder.Listen(definition->GetControlDefinitionChangeEvent());
+        bool swapped = false;
+        const auto swap = [&] {
+            if (!swapped) {
+                swapped = true;
+                EXPECT_TRUE(definition->SetControlHandler(Kind::MakeHandler(later)));
+            }
+        };
+        if (fromOldHandler) {
+            ASSERT_TRUE(definition->SetControlHandler(Kind::MakeHandler(old)));
+            old.onDestroyed = swap;
+        } else {
+            fresh.onAsked = [&swap](const std::string&) { swap(); };
+        }
+        recorder.changes.clear();
+
+        EXPECT_TRUE(definition->SetControlHandler(Kind::MakeHandler(fresh)));
+
+        EXPECT_TRUE(swapped);
+        EXPECT_EQ(recorder.changes, typename TestFixture::Changes{Kind::StateChanged()});
+        EXPECT_EQ(fresh.askedOnceDestroyed + later.askedOnceDestroyed, 0);
+        ASSERT_NE(fresh.destroyed, later.destroyed);
+        test::HandlerScript& kept = fresh.destroyed ? later : fresh;
+        kept.asked.clear();
+        EXPECT_EQ(Kind::IsVisible(*definition), kept.visible);
+        EXPECT_EQ(kept.asked, typename TestFixture::Texts{TestFixture::Question("IsVisible")});
+        definition = nullptr;
+        EXPECT_TRUE(fresh.destroyed && later.destroyed);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(DefinitionKindSuite, TheControlAnswersFromItsHandlerOnceOneIsSet,
                             SetControlHandlerAnnouncesAtMostOneChangedAnswer,
                             SetControlHandlerRefusesAnEmptyHandlerAndKeepsThePreviousOne,
@@ -640,6 +691,7 @@ REGISTER_TYPED_TEST_SUITE_P(DefinitionKindSuite, TheControlAnswersFromItsHandler
                             TheJournalHearsFirstThenTheHandlersInTheOrderOfAdding,
                             AHandlerMayDestroyTheDefinitionDuringAnEmission,
                             Kind4And5HandlersReadTheDefinitionAsItsLifecycleLeavesIt,
-                            ADefinitionBeingDestroyedRefusesAHandlerAndLetsNoneReachIt);
+                            ADefinitionBeingDestroyedRefusesAHandlerAndLetsNoneReachIt,
+                            AHandlerInstalledWhileSetControlHandlerAsksEndsTheQuestions);
 
 }  // namespace velk
