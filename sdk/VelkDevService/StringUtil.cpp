@@ -1,28 +1,28 @@
 #include "VelkDevService/StringUtil.h"
 
-#include <cstdio>
-#include <vector>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <system_error>
 
 namespace velk {
 
+// 2^-1074, the least double, has the most decimals of any: beyond them a count adds only zeros.
+constexpr int kMaxDecimals =
+    std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
+
 std::wstring StringUtil::ToWString(double value, int decimals) {
-    if (decimals < 0) {
-        decimals = 0;
-    }
-    char buffer[512];
-    int written = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    if (written < 0) {
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    // A sign, the 309 digits of the largest double, the point and the decimals.
+    char text[1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kMaxDecimals];
+    // Without the locale: a host's locale must not turn the point into a comma.
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) {
         return std::wstring();
     }
-    std::string text;
-    if (static_cast<size_t>(written) < sizeof buffer) {
-        text.assign(buffer, static_cast<size_t>(written));
-    } else {
-        std::vector<char> large(static_cast<size_t>(written) + 1);
-        std::snprintf(large.data(), large.size(), "%.*f", decimals, value);
-        text.assign(large.data(), static_cast<size_t>(written));
-    }
-    return std::wstring(text.begin(), text.end());
+    return std::wstring(std::begin(text), written.ptr);
 }
 
 std::string StringUtil::ToString(const std::wstring& text) {

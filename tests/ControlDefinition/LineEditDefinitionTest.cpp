@@ -27,6 +27,7 @@
 #include "interface/ILineEditHandler.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/CommaDecimalLocale.h"
 #include "support/MockHandlers.h"
 #include "support/WarningLog.h"
 
@@ -162,6 +163,10 @@ TEST(LineEditDefinitionTest, BothConstructorsBuildTheFieldAndAnnounceItOnceBuilt
          LEIT_Double, StringUtil::ToWString(3.14159, 4), 4},
         {"value, 0 decimals", [] { return new LineEditDefinition(kId, kCaption, -7.0, 0); },
          LEIT_Double, L"-7", 0},
+        // The text stops at the 1074 decimals a double has; the count is kept as given.
+        {"value, INT_MAX decimals",
+         [] { return new LineEditDefinition(kId, kCaption, 3.25, INT_MAX); }, LEIT_Double,
+         L"3.25" + std::wstring(1072, L'0'), INT_MAX},
         {"input type", [] { return new LineEditDefinition(kId, kCaption, LEIT_Integer); },
          LEIT_Integer, L"", 3},
     };
@@ -215,6 +220,14 @@ TEST(LineEditDefinitionTest, BothConstructorsBuildTheFieldAndAnnounceItOnceBuilt
         created.pDefinition = lineEdit.get();
         EXPECT_EQ(JournalChanges(), Changes{created});
     }
+}
+
+class LineEditDefinitionUnderCommaLocaleTest : public test::CommaDecimalLocaleTest {};
+
+// A host that sets a locale with a decimal comma still meets a point in the text.
+TEST_F(LineEditDefinitionUnderCommaLocaleTest, TextMadeFromANumberHasAPoint) {
+    LineEditDefinition lineEdit(kId, kCaption, 3.25, 2);
+    EXPECT_EQ(lineEdit.GetText(), L"3.25");
 }
 
 // An operation that answers nothing, as a row of a table of operations that answer a bool.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "VelkDevService/StringUtil.h"
 #include "VelkDevService/WeakReferenceable.h"
 #include "interface/WeakPtr.h"
+#include "support/CommaDecimalLocale.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -191,6 +196,31 @@ struct NumberCase {
     const wchar_t* expected;
 };
 
+const NumberCase kNumberCases[] = {
+    {"TwoDecimals", 3.14159, 2, L"3.14"},
+    {"RoundsUp", 1234.5678, 2, L"1234.57"},
+    {"PadsZeros", 1.0, 3, L"1.000"},
+    {"Negative", -7.5, 3, L"-7.500"},
+    {"NoDecimals", 42.0, 0, L"42"},
+    {"NegativeCountIsZero", 42.4, -1, L"42"},
+    {"LeastCountIsZero", 42.4, INT_MIN, L"42"},
+    {"Zero", 0.0, 2, L"0.00"},
+    {"Large", 1e20, 0, L"100000000000000000000"},
+    {"TieOfTheExactValueToEven", 0.125, 2, L"0.12"},
+    {"TieToEvenDown", 2.5, 0, L"2"},
+    {"TieToEvenUp", 3.5, 0, L"4"},
+    {"BelowTheTieAsStored", 2.675, 2, L"2.67"},
+    {"NegativeZero", -0.0, 2, L"-0.00"},
+    {"RoundsToNegativeZero", -0.001, 2, L"-0.00"},
+    {"Infinity", std::numeric_limits<double>::infinity(), 2, L"inf"},
+    {"NegativeInfinity", -std::numeric_limits<double>::infinity(), 2, L"-inf"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 2, L"nan"},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<NumberCase>& info) {
+    return info.param.name;
+}
+
 class StringUtilToWStringTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(StringUtilToWStringTest, FormatsWithTheGivenDecimals) {
@@ -198,18 +228,75 @@ TEST_P(StringUtilToWStringTest, FormatsWithTheGivenDecimals) {
     EXPECT_EQ(StringUtil::ToWString(c.value, c.decimals), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, StringUtilToWStringTest,
-                         ::testing::Values(NumberCase{"TwoDecimals", 3.14159, 2, L"3.14"},
-                                           NumberCase{"RoundsUp", 1234.5678, 2, L"1234.57"},
-                                           NumberCase{"PadsZeros", 1.0, 3, L"1.000"},
-                                           NumberCase{"Negative", -7.5, 3, L"-7.500"},
-                                           NumberCase{"NoDecimals", 42.0, 0, L"42"},
-                                           NumberCase{"NegativeCountIsZero", 42.4, -1, L"42"},
-                                           NumberCase{"Zero", 0.0, 2, L"0.00"},
-                                           NumberCase{"Large", 1e20, 0, L"100000000000000000000"}),
-                         [](const ::testing::TestParamInfo<NumberCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Numbers, StringUtilToWStringTest, ::testing::ValuesIn(kNumberCases),
+                         CaseName);
+
+// A host that sets a locale with a decimal comma still gets a point, and no grouping.
+class StringUtilToWStringUnderCommaLocaleTest : public test::CommaDecimalLocaleTest,
+                                                public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(StringUtilToWStringUnderCommaLocaleTest, FormatsAsInTheCLocale) {
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(StringUtil::ToWString(c.value, c.decimals), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, StringUtilToWStringUnderCommaLocaleTest,
+                         ::testing::ValuesIn(kNumberCases), CaseName);
+
+// What printf's "%.*f" writes in the C locale.
+std::wstring PrintfText(double value, int decimals) {
+    std::vector<char> text(1500);
+    const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return std::wstring(text.data(), text.data() + length);
+}
+
+// The same digits and the same rounding as printf in the C locale, down to the last decimal a
+// double has.
+TEST(StringUtilToWStringTest, WritesWhatPrintfWritesInTheCLocale) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    const double values[] = {0.1,
+                             1.005,
+                             1.0 / 3.0,
+                             -2.0 / 3.0,
+                             0.5,
+                             1.5,
+                             9.995,
+                             1e22,
+                             123456789.987654321,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest()};
+    const int counts[] = {0, 1, 2, 3, 5, 10, 17, 20, 50, 100, 300, 340, 1073, 1074};
+    for (double value : values) {
+        for (int decimals : counts) {
+            SCOPED_TRACE(testing::Message() << value << " with " << decimals << " decimals");
+            EXPECT_EQ(StringUtil::ToWString(value, decimals), PrintfText(value, decimals));
+        }
+    }
+}
+
+// The least double, 2^-1074, has 1074 decimals: more decimals add only zeros, so a count beyond
+// that writes what 1074 writes, quickly and never an empty text.
+TEST(StringUtilToWStringTest, CountsBeyondTheLastDecimalOfADoubleWriteAs1074) {
+    const double least = std::numeric_limits<double>::denorm_min();
+    const std::wstring exact = StringUtil::ToWString(least, 1074);
+    EXPECT_EQ(exact.size(), 2u + 1074u);
+    EXPECT_EQ(exact.substr(0, 6), L"0.0000");
+    EXPECT_EQ(exact.back(), L'5');
+    EXPECT_EQ(exact, PrintfText(least, 1074));
+
+    const double values[] = {least, 3.25, std::numeric_limits<double>::lowest()};
+    for (double value : values) {
+        SCOPED_TRACE(testing::Message() << value);
+        const std::wstring longest = StringUtil::ToWString(value, 1074);
+        EXPECT_EQ(StringUtil::ToWString(value, 1075), longest);
+        EXPECT_EQ(StringUtil::ToWString(value, INT_MAX), longest);
+    }
+    // The longest text of all: a sign, 309 digits, the point and 1074 decimals.
+    EXPECT_EQ(StringUtil::ToWString(std::numeric_limits<double>::lowest(), INT_MAX).size(),
+              1u + 309u + 1u + 1074u);
+}
 
 TEST(StringUtilToStringTest, GivesTheUtf8OfTheText) {
     struct Case {
