@@ -1,7 +1,11 @@
 #include "TsValueValidator/NumberText.h"
 
+#include <charconv>
 #include <climits>
-#include <cstdlib>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <system_error>
 
 namespace velk {
 
@@ -16,12 +20,40 @@ std::size_t SignLength(const std::wstring& text) {
     return !text.empty() && (text[0] == L'+' || text[0] == L'-') ? 1 : 0;
 }
 
+// The value of a text of plain decimal notation, read without the locale. from_chars takes no
+// '+' and leaves a value beyond double's range unread: that one is, as strtod gives it, infinite
+// when a digit before the point is not 0 and 0 otherwise.
+double DecimalValue(const std::wstring& text, bool hasWholeDigit) {
+    const bool negative = !text.empty() && text[0] == L'-';
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (std::size_t i = SignLength(text); i < text.size(); ++i) {
+        narrow.push_back(static_cast<char>(text[i]));
+    }
+    double magnitude = 0.0;
+    const auto read = std::from_chars(narrow.data(), narrow.data() + narrow.size(), magnitude,
+                                      std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        magnitude = hasWholeDigit ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+template <class Number, class... Format>
+std::wstring WriteChars(Number value, Format... format) {
+    char text[32];  // "-1.79769e+308" and "-2147483648" are the longest written
+    const auto written = std::to_chars(std::begin(text), std::end(text), value, format...);
+    return std::wstring(std::begin(text), written.ptr);
+}
+
 }  // namespace
 
 std::optional<DecimalText> ReadDecimal(const std::wstring& text) {
     std::size_t position = SignLength(text);
     std::size_t digits = 0;
+    bool hasWholeDigit = false;  // one that is not 0
     while (position < text.size() && IsDigit(text[position])) {
+        hasWholeDigit = hasWholeDigit || text[position] != L'0';
         ++position;
         ++digits;
     }
@@ -36,7 +68,7 @@ std::optional<DecimalText> ReadDecimal(const std::wstring& text) {
     if (position != text.size() || digits + static_cast<std::size_t>(decimals) == 0) {
         return std::nullopt;
     }
-    return DecimalText{std::wcstod(text.c_str(), nullptr), decimals};
+    return DecimalText{DecimalValue(text, hasWholeDigit), decimals};
 }
 
 std::optional<int> ReadInt(const std::wstring& text) {
@@ -60,6 +92,16 @@ std::optional<int> ReadInt(const std::wstring& text) {
         return std::nullopt;
     }
     return static_cast<int>(value);
+}
+
+std::wstring WriteNumber(double value) {
+    return WriteChars(value, std::chars_format::general, 6);
+}
+
+// Through the double, exact over int's range: the integer to_chars would leave gnu-unique
+// symbols in the library, which keep it loaded after dlclose.
+std::wstring WriteNumber(int value) {
+    return WriteChars(static_cast<double>(value), std::chars_format::fixed);
 }
 
 }  // namespace velk

@@ -1,7 +1,6 @@
 #include "TsValueValidator/NumberValidator.h"
 
 #include <limits>
-#include <sstream>
 
 #include "TsValueValidator/NumberText.h"
 #include "interface/AnyCast.h"
@@ -57,10 +56,8 @@ bool NumberValidator<T>::ValidateValue(const Any& value, const std::vector<Any>&
 
 template <class T>
 std::wstring NumberValidator<T>::ComposeTip() const {
-    std::wostringstream text;
-    text << (m_minimumIncluded ? L"[" : L"(") << m_minimum << L", " << m_maximum
-         << (m_maximumIncluded ? L"]" : L")");
-    return text.str();
+    return (m_minimumIncluded ? L"[" : L"(") + WriteNumber(m_minimum) + L", " +
+           WriteNumber(m_maximum) + (m_maximumIncluded ? L"]" : L")");
 }
 
 template <class T>

@@ -1,7 +1,6 @@
 #include "TsValueValidator/SequenceValidator.h"
 
 #include <climits>
-#include <sstream>
 
 #include "TsValueValidator/NumberText.h"
 #include "interface/AnyCast.h"
@@ -39,10 +38,8 @@ bool SequenceValidator::ValidateValue(const Any& value, const std::vector<Any>&)
 }
 
 std::wstring SequenceValidator::ComposeTip() const {
-    std::wostringstream text;
-    text << L"[" << m_minimum << L", " << m_maximum << L"] step " << m_step << L" from "
-         << m_origin;
-    return text.str();
+    return L"[" + WriteNumber(m_minimum) + L", " + WriteNumber(m_maximum) + L"] step " +
+           WriteNumber(m_step) + L" from " + WriteNumber(m_origin);
 }
 
 bool SequenceValidator::IsMember(long long value) const {

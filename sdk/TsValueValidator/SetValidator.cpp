@@ -1,7 +1,5 @@
 #include "TsValueValidator/SetValidator.h"
 
-#include <sstream>
-
 #include "TsValueValidator/NumberText.h"
 #include "interface/AnyCast.h"
 
@@ -36,15 +34,13 @@ bool SetValidator<T>::ValidateValue(const Any& value, const std::vector<Any>&) c
 
 template <class T>
 std::wstring SetValidator<T>::ComposeTip() const {
-    std::wostringstream text;
-    text << L"{";
+    std::wstring text = L"{";
     const wchar_t* separator = L"";
     for (const T& value : m_values) {
-        text << separator << value;
+        text += separator + WriteNumber(value);
         separator = L", ";
     }
-    text << L"}";
-    return text.str();
+    return text + L"}";
 }
 
 template class SetValidator<double>;

@@ -12,6 +12,7 @@
 #include "TsValueValidator/SetValidator.h"
 #include "TsValueValidator/ValueValidatorProvider.h"
 #include "interface/AnyCast.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace velk {
 namespace {
@@ -37,14 +38,18 @@ std::unique_ptr<ValidatorBase> Sequence(int minimum, int maximum, int step, int 
     return std::make_unique<SequenceValidator>(minimum, maximum, step, origin, L"");
 }
 
-TEST(TsValueValidator, EachRuleDecidesInputs) {
+// Beyond double's range above and below, as plain decimals.
+const std::wstring kHuge = L"1" + std::wstring(400, L'0');
+const std::wstring kTiny = L"0." + std::wstring(400, L'0') + L"1";
+
+std::vector<InputCase> InputCases() {
     const auto halfOpen = [] { return Number(1.5, 9.5, true, false, 2); };
     const auto otherHalf = [] { return Number(1.5, 9.5, false, true, -1); };
     const auto anyNumber = [] { return std::make_unique<NumberValidator<double>>(); };
     const auto someValues = [] { return Set({1.0, 2.5}); };
     const auto odd = [] { return Sequence(0, 10, 2, 1); };
     const auto anyInt = [] { return std::make_unique<SequenceValidator>(); };
-    const std::vector<InputCase> cases = {
+    return {
         {"[1.5, 9.5) 2 decimals", halfOpen, L"1.5", true},
         {"[1.5, 9.5) 2 decimals", halfOpen, L"9.5", false},
         {"[1.5, 9.5) 2 decimals", halfOpen, L"9.49", true},
@@ -83,12 +88,39 @@ TEST(TsValueValidator, EachRuleDecidesInputs) {
         {"any int", anyInt, L"-2147483648", true},
         {"any int", anyInt, L"2147483648", false},
         {"any int", anyInt, L"", false},
+        {"[3.1, 3.3] 2 decimals", [] { return Number(3.1, 3.3, true, true, 2); }, L"3.25", true},
+        {"[3.1, 3.3] 2 decimals", [] { return Number(3.1, 3.3, true, true, 2); }, L"3,25", false},
+        // Read as the nearest double: this one is 3.3.
+        {"[3.1, 3.3] any decimals", [] { return Number(3.1, 3.3, true, true, -1); },
+         L"3.30000000000000000001", true},
+        {"{0.1}", [] { return Set({0.1}); }, L"0.1", true},
+        // Above the range a text reads as infinite, below it as 0.
+        {"any number", anyNumber, kHuge, false},
+        {"any number", anyNumber, L"-" + kHuge, false},
+        {"any number", anyNumber, L"-" + kTiny, true},
+        {"{inf}", [] { return Set({std::numeric_limits<double>::infinity()}); }, kHuge, true},
+        {"{0}", [] { return Set({0.0}); }, kTiny, true},
+        {"{0}", [] { return Set({0.0}); }, L"-" + kTiny, true},
     };
-    for (const InputCase& c : cases) {
+}
+
+void ExpectDecisions() {
+    for (const InputCase& c : InputCases()) {
         const auto pValidator = c.make();
         EXPECT_EQ(pValidator->ValidateInput(c.input, {}), c.accepted)
             << c.rule << ": \"" << std::string(c.input.begin(), c.input.end()) << "\"";
     }
+}
+
+TEST(TsValueValidator, EachRuleDecidesInputs) {
+    ExpectDecisions();
+}
+
+class TsValueValidatorUnderCommaLocale : public test::CommaDecimalLocaleTest {};
+
+// A host that sets a locale with a decimal comma: the rules still read a point.
+TEST_F(TsValueValidatorUnderCommaLocale, EachRuleDecidesInputsAsInTheCLocale) {
+    ExpectDecisions();
 }
 
 TEST(TsValueValidator, ValuesOfTheRightTypeAreTested) {
@@ -105,11 +137,27 @@ TEST(TsValueValidator, ValuesOfTheRightTypeAreTested) {
     EXPECT_EQ(sequence->GetValueCallCount(), 2u);
 }
 
-TEST(TsValueValidator, TipIsTheOneSetOrComposedFromTheRule) {
-    auto number = Number(1.5, 9.5, true, false, 2);
-    EXPECT_EQ(number->GetTip({}), L"[1.5, 9.5)");
+// The composed tips, numbers as a stream writes them in the C locale: 6 significant digits.
+void ExpectComposedTips() {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Number(1.5, 9.5, true, false, 2)->GetTip({}), L"[1.5, 9.5)");
+    EXPECT_EQ(Number(-0.25, 1234567.0, false, true, 2)->GetTip({}), L"(-0.25, 1.23457e+06]");
+    EXPECT_EQ(NumberValidator<double>().GetTip({}), L"[-1.79769e+308, 1.79769e+308]");
     EXPECT_EQ(Set({1.0, 2.5})->GetTip({}), L"{1, 2.5}");
+    EXPECT_EQ(Set({-infinity, 0.0001, 123456.0, infinity})->GetTip({}),
+              L"{-inf, 0.0001, 123456, inf}");
+    EXPECT_EQ(Set({std::numeric_limits<double>::quiet_NaN()})->GetTip({}), L"{nan}");
     EXPECT_EQ(Sequence(0, 10, 2, 1)->GetTip({}), L"[0, 10] step 2 from 1");
+    EXPECT_EQ(SequenceValidator().GetTip({}), L"[-2147483648, 2147483647] step 1 from 0");
+}
+
+TEST_F(TsValueValidatorUnderCommaLocale, TipsAreComposedAsInTheCLocale) {
+    ExpectComposedTips();
+}
+
+TEST(TsValueValidator, TipIsTheOneSetOrComposedFromTheRule) {
+    ExpectComposedTips();
+    auto number = Number(1.5, 9.5, true, false, 2);
     number->SetTip(L"请输入数值");
     EXPECT_EQ(number->GetTip({}), L"请输入数值");
     number->SetTip(L"");
