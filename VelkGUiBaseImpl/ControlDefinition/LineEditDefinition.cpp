@@ -1,7 +1,12 @@
 #include "ControlDefinition/LineEditDefinition.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <sstream>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +25,85 @@ namespace velk {
 
 namespace {
 
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Of a decimal text that from_chars found beyond double's range: whether it lies above the range
+// rather than below it, from the power of ten of its first significant digit.
+bool IsAboveDoubleRange(const char* first, const char* last) {
+    if (*first == '-') {
+        ++first;
+    }
+    const char* mantissaEnd =
+        std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+    const char* point = std::find(first, mantissaEnd, '.');
+    const char* significant =
+        std::find_if(first, mantissaEnd, [](char c) { return c >= '1' && c <= '9'; });
+    long long power = significant < point ? point - significant - 1 : point - significant;
+    if (mantissaEnd != last) {
+        const char* digit = mantissaEnd + 1;
+        const bool negative = *digit == '-';
+        if (*digit == '-' || *digit == '+') {
+            ++digit;
+        }
+        // Capped far beyond any power that a text's length can offset.
+        constexpr long long kCap = 1'000'000'000'000'000;
+        long long exponent = 0;
+        for (; digit != last; ++digit) {
+            exponent = std::min(exponent * 10 + (*digit - '0'), kCap);
+        }
+        power += negative ? -exponent : exponent;
+    }
+    return power >= 0;
+}
+
+// Whether `text` is one Number and nothing else, read as formatted extraction reads it in the C
+// locale, whatever the locale: white space skipped, an optional sign, decimal digits only (no
+// hex, no inf or nan; for a double a point and an exponent too). An int beyond its range fails; a
+// double above its range fails, one below it reads as 0. An int is read as a double as well:
+// exactly, over int's range; the integer from_chars would leave a gnu-unique symbol in the
+// library, which keeps it loaded after dlclose.
+template <class Number>
+bool ReadsAsWholeNumber(const std::string& text) {
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    while (first != last && IsSpace(*first)) {
+        ++first;
+    }
+    if (first != last && *first == '+') {
+        ++first;  // from_chars takes no '+'
+        if (first != last && *first == '-') {
+            return false;
+        }
+    }
+    const char* const start = first != last && *first == '-' ? first + 1 : first;
+    if (start == last) {
+        return false;
+    }
+    if constexpr (std::is_integral_v<Number>) {
+        if (!std::all_of(start, last, IsDigit)) {
+            return false;
+        }
+    } else if (!IsDigit(*start) && *start != '.') {
+        return false;
+    }
+    double value = 0.0;
+    const auto read = std::from_chars(first, last, value);
+    if (read.ptr != last) {
+        return false;
+    }
+    if (read.ec == std::errc::result_out_of_range) {
+        return !IsAboveDoubleRange(first, last);
+    }
+    return value >= static_cast<double>(std::numeric_limits<Number>::lowest()) &&
+           value <= static_cast<double>(std::numeric_limits<Number>::max());
+}
+
 // Whether `text` reads as exactly one Number, an optional sign first. The sign is taken off the
 // wide text before the narrow conversion, so every wide character is converted whole: cut to its
 // low byte, a character such as U+0137 would read as the digit 7.
@@ -33,10 +117,7 @@ bool ReadsAsOneNumber(const std::wstring& text) {
     if (narrow.empty()) {
         return true;  // a lone sign
     }
-    std::istringstream stream(narrow);
-    Number value{};
-    stream >> value;
-    return !stream.fail() && !stream.bad() && stream.eof();
+    return ReadsAsWholeNumber<Number>(narrow);
 }
 
 }  // namespace

@@ -964,25 +964,80 @@ struct NumberCase {
     bool isDouble;
 };
 
-// An optional sign, then exactly one number read from the start to the end. Characters beyond
-// ASCII never read as digits, with a sign or without (U+0137 and U+0131 end in the bytes of '7'
-// and '1').
-TEST(LineEditDefinitionTest, NumberTestsReadOneNumberAfterAnOptionalSign) {
+// An optional sign, then exactly one number read from the start to the end as formatted
+// extraction reads it in the C locale: white space skipped, a sign of its own, no hex, no inf or
+// nan, a double's exponent; out of int's range and above double's fails, below double's reads.
+// Characters beyond ASCII never read as digits, with a sign or without (U+0137 and U+0131 end in
+// the bytes of '7' and '1').
+void ExpectNumberTests() {
+    const std::wstring huge = L"1" + std::wstring(400, L'0');
+    const std::wstring tiny = L"0." + std::wstring(400, L'0') + L"1";
     const NumberCase cases[] = {
         {L"", true, true},
         {L"-", true, true},
         {L"+", true, true},
         {L"+12", true, true},
         {L"--5", true, true},
+        {L"++5", true, true},
+        {L"-+5", true, true},
+        {L"+-+5", false, false},
+        {L"-+-5", false, false},
+        {L"--", false, false},
+        {L"- ", false, false},
         {L" 7", true, true},
+        {L"\t\n\v\f\r7", true, true},
+        {L"- 7", true, true},
+        {L"- -7", true, true},
+        {L"- + 7", false, false},
+        {L"\u00A07", false, false},
         {L"7 ", false, false},
         {L"12a", false, false},
         {L"1e3", false, true},
+        {L"1E+3", false, true},
+        {L"2.5e-3", false, true},
+        {L"1e", false, false},
+        {L"1e+", false, false},
+        {L"e3", false, false},
+        {L".e3", false, false},
+        {L"0.e3", false, true},
         {L"-2.5", false, true},
+        {L".5", false, true},
+        {L"5.", false, true},
+        {L".", false, false},
         {L"2.5.1", false, false},
+        {L"1,5", false, false},
+        {L"1.000", false, true},
+        {L"007", true, true},
+        {L"0x10", false, false},
+        {L"0x1p3", false, false},
+        {L"inf", false, false},
+        {L"-inf", false, false},
+        {L"infinity", false, false},
+        {L"nan", false, false},
         {L"2147483647", true, true},
         {L"2147483648", false, true},
         {L"-2147483648", false, true},  // the sign goes first; the rest is out of range
+        {L"--2147483648", true, true},
+        {L"--2147483649", false, true},
+        {L"99999999999999999999", false, true},
+        {huge, false, false},
+        {L"-" + huge, false, false},
+        {L"--" + huge, false, false},
+        {tiny, false, true},
+        {L"--" + tiny, false, true},
+        {L"1e308", false, true},
+        {L"1e309", false, false},
+        {L"1.7976931348623158e308", false, true},
+        {L"1.7976931348623159e308", false, false},
+        {L"1e-400", false, true},
+        {L"2.4e-324", false, true},
+        {L"0.01e311", false, false},
+        {L"0.01e310", false, true},
+        {L"1000e-330", false, true},
+        {L"1e99999999999999999999999", false, false},
+        {L"1e-99999999999999999999999", false, true},
+        {L"0e99999999999999999999999", false, true},
+        {L"7" + std::wstring(1, L'\0'), false, false},
         {L"\u0137", false, false},
         {L"-\u0137", false, false},
         {L"+\u0131\u0132", false, false},
@@ -995,6 +1050,15 @@ TEST(LineEditDefinitionTest, NumberTestsReadOneNumberAfterAnOptionalSign) {
         EXPECT_EQ(LineEditDefinitionTestAccess::IsIntValue(lineEdit, c.text), c.isInt);
         EXPECT_EQ(LineEditDefinitionTestAccess::IsDoubleValue(lineEdit, c.text), c.isDouble);
     }
+}
+
+TEST(LineEditDefinitionTest, NumberTestsReadOneNumberAfterAnOptionalSign) {
+    ExpectNumberTests();
+}
+
+// A host that sets a locale with a decimal comma and a grouping point: the same answers.
+TEST_F(LineEditDefinitionUnderCommaLocaleTest, NumberTestsReadAsInTheCLocale) {
+    ExpectNumberTests();
 }
 
 // --- The line edit event and its arguments.
