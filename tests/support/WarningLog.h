@@ -57,7 +57,8 @@ inline ::testing::AssertionResult NamesItsOperationsStatement(const DebugWarning
         warning.file.compare(warning.file.size() - end.size(), end.size(), end) != 0) {
         return ::testing::AssertionFailure() << "names the file " << warning.file;
     }
-    std::ifstream source(warning.file);
+    // The file is named relative to the source tree, as the build maps it.
+    std::ifstream source(std::string(VELK_SOURCE_DIR) + "/" + warning.file);
     std::string text;
     int read = 0;
     while (read < warning.line && std::getline(source, text)) {
