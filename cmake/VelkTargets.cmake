@@ -10,20 +10,38 @@ endfunction()
 # headers, so that it includes them exactly as the library's own sources do.
 set(VELK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/velk)
 
-# A shared library of the tree: versioned, and known to hosts as Velk::<export name> both in the
-# build tree (an alias) and in the installed package (an imported target).
-function(velk_add_package_target target export_name)
+# A library of the tree, in one of the two packages (VelkGUiBaseImpl, the library; VelkSdk, the
+# stand-ins): versioned, and known to hosts as Velk::<export name> both in the build tree (an
+# alias) and in the installed package (an imported target). Each package installs as the
+# component of its name, so that either can be installed alone.
+# Usage: velk_add_package_target(target export_name package)
+function(velk_add_package_target target export_name package)
     add_library(Velk::${export_name} ALIAS ${target})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
     get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_compile_features(${target} INTERFACE cxx_std_17)
+    else()
+        target_compile_features(${target} PUBLIC cxx_std_17)
+    endif()
     if(type STREQUAL "SHARED_LIBRARY")
         set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
                                                    SOVERSION ${PROJECT_VERSION_MAJOR})
     endif()
-    install(TARGETS ${target} EXPORT VelkGUiBaseImplTargets
+    install(TARGETS ${target} EXPORT ${package}Targets COMPONENT ${package}
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
             RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# Installs headers under the include root, each in the folder it has below `root`.
+function(velk_install_headers root package)
+    foreach(header IN LISTS ARGN)
+        file(RELATIVE_PATH relative ${root} ${header})
+        get_filename_component(folder ${relative} DIRECTORY)
+        install(FILES ${header} DESTINATION ${VELK_INSTALL_INCLUDEDIR}/${folder}
+                COMPONENT ${package})
+    endforeach()
 endfunction()
 
 # A sibling-library stand-in: one shared library built from the .cpp files of its folder, its
@@ -45,10 +63,9 @@ function(velk_add_sdk_library name)
         target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
     endif()
     string(REGEX REPLACE "^Velk" "" export_name ${name})
-    velk_add_package_target(${name} ${export_name})
+    velk_add_package_target(${name} ${export_name} VelkSdk)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    install(FILES ${headers} DESTINATION ${VELK_INSTALL_INCLUDEDIR}/${folder})
+    velk_install_headers(${PROJECT_SOURCE_DIR}/sdk VelkSdk ${headers})
 endfunction()
 
 # The library's public headers: the interfaces, every header that declares an exported class, and
@@ -78,4 +95,31 @@ function(velk_public_headers out_var root)
         endforeach()
     endwhile()
     set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# A package's installed description: its CMake configuration (cmake/<package>Config.cmake.in),
+# version file and exported targets, and its pkg-config file (cmake/<package>.pc.in). The .pc file
+# finds its prefix from its own place, so that an installed prefix can be moved.
+function(velk_install_package package)
+    set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${package})
+    install(EXPORT ${package}Targets NAMESPACE Velk:: DESTINATION ${package_dir}
+            COMPONENT ${package})
+    configure_package_config_file(cmake/${package}Config.cmake.in
+                                  ${PROJECT_BINARY_DIR}/${package}Config.cmake
+                                  INSTALL_DESTINATION ${package_dir})
+    write_basic_package_version_file(${PROJECT_BINARY_DIR}/${package}ConfigVersion.cmake
+                                     COMPATIBILITY SameMinorVersion)
+    install(FILES ${PROJECT_BINARY_DIR}/${package}Config.cmake
+                  ${PROJECT_BINARY_DIR}/${package}ConfigVersion.cmake ${ARGN}
+            DESTINATION ${package_dir} COMPONENT ${package})
+
+    set(pc_dir ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig)
+    file(RELATIVE_PATH VELK_PC_PREFIX ${pc_dir} ${CMAKE_INSTALL_PREFIX})
+    string(REGEX REPLACE "/$" "" VELK_PC_PREFIX "${VELK_PC_PREFIX}")
+    file(RELATIVE_PATH VELK_PC_LIBDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
+    file(RELATIVE_PATH VELK_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX}
+         ${CMAKE_INSTALL_FULL_INCLUDEDIR}/velk)
+    configure_file(cmake/${package}.pc.in ${PROJECT_BINARY_DIR}/${package}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${package}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+            COMPONENT ${package})
 endfunction()
