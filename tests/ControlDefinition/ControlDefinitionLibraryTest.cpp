@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
 #include "support/FakeDefinition.h"
+#include "support/HostObjects.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -443,6 +445,233 @@ TEST_F(ControlDefinitionLibraryTest, DyingDefinitionMayDestroyTheLibrary) {
     pDuplicate->onDestroy = [&] { library.reset(); };
     EXPECT_FALSE(pLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pDuplicate)));
     EXPECT_THAT(destroyed, ElementsAre(L"a#2", L"a"));
+}
+
+// --- Registered host definitions, whose every answer is an outside call.
+
+using Library = std::unique_ptr<ControlDefinitionLibrary>;
+using MakeHost = std::function<OwnerPtr<IControlDefinition>(const std::wstring&)>;
+
+// What the hook of the host definition "b", registered between "a" and "c", does at its first
+// answer.
+struct HostAnswerCase {
+    const char* name;
+    std::function<void(Library&, const MakeHost&)> act;
+    std::wstring sought;
+    const wchar_t* found;  // GetControlDefinition(sought): the definition answered, or null
+    bool added;            // AddControlDefinition of a new definition with that identifier
+    std::vector<std::wstring> idsAfterAdd;
+    bool deleted;  // DeleteControlDefinition(sought)
+    std::vector<std::wstring> idsAfterDelete;
+};
+
+void DeleteAll(IControlDefinitionLibrary& library) {
+    for (const wchar_t* id : {L"a", L"b", L"c"}) {
+        EXPECT_TRUE(library.DeleteControlDefinition(id));
+    }
+}
+
+const std::vector<HostAnswerCase>& HostAnswerCases() {
+    static const std::vector<HostAnswerCase> cases = {
+        {"destroys_the_library",
+         [](Library& lib, const MakeHost&) { lib.reset(); },
+         L"c",
+         nullptr,
+         false,
+         {},
+         false,
+         {}},
+        {"deletes_itself",
+         [](Library& lib, const MakeHost&) { EXPECT_TRUE(lib->DeleteControlDefinition(L"b")); },
+         L"c",
+         L"c",
+         false,
+         {L"a", L"c"},
+         true,
+         {L"a"}},
+        {"deletes_an_earlier_one",
+         [](Library& lib, const MakeHost&) { EXPECT_TRUE(lib->DeleteControlDefinition(L"a")); },
+         L"c",
+         L"c",
+         false,
+         {L"b", L"c"},
+         true,
+         {L"b"}},
+        {"deletes_the_one_sought",
+         [](Library& lib, const MakeHost&) { EXPECT_TRUE(lib->DeleteControlDefinition(L"c")); },
+         L"c",
+         nullptr,
+         true,
+         {L"a", L"b", L"c"},
+         false,
+         {L"a", L"b"}},
+        {"adds_enough_to_move_the_list",
+         [](Library& lib, const MakeHost& make) {
+             for (int i = 0; i < 50; ++i) {
+                 EXPECT_TRUE(lib->AddControlDefinition(make(L"n" + std::to_wstring(i))));
+             }
+         },
+         L"c", L"c", false, WithMany({L"a", L"b", L"c"}), true, WithMany({L"a", L"b"})},
+        {"adds_the_one_sought",
+         [](Library& lib, const MakeHost& make) {
+             EXPECT_TRUE(lib->AddControlDefinition(make(L"d")));
+         },
+         L"d",
+         L"d",
+         false,
+         {L"a", L"b", L"c", L"d"},
+         true,
+         {L"a", L"b", L"c"}},
+        {"deletes_all",
+         [](Library& lib, const MakeHost&) { DeleteAll(*lib); },
+         L"c",
+         nullptr,
+         true,
+         {L"c"},
+         false,
+         {}},
+    };
+    return cases;
+}
+
+class LibraryHostAnswerTest : public ::testing::TestWithParam<HostAnswerCase> {
+protected:
+    // A library of the host definitions a, b, c; b's hook runs the case's act.
+    void SetUp() override {
+        for (const wchar_t* id : {L"a", L"b", L"c"}) {
+            auto* pDefinition = new test::HostDefinition(id, &log);
+            ASSERT_TRUE(library->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition)));
+            if (std::wstring(id) == L"b") {
+                pHooked = pDefinition;
+            }
+        }
+        const HostAnswerCase& c = GetParam();
+        pHooked->hook.Arm([this, &c] { c.act(library, make); });
+        log.clear();
+        warnings.Clear();
+    }
+
+    void ExpectIds(const std::vector<std::wstring>& ids) {
+        if (library == nullptr) {
+            EXPECT_THAT(ids, IsEmpty()) << "the library is gone";
+            return;
+        }
+        EXPECT_THAT(IdsOf(*library), ElementsAreArray(ids));
+    }
+
+    std::vector<std::wstring> log;  // outlives the library
+    Library library = std::make_unique<ControlDefinitionLibrary>();
+    test::HostDefinition* pHooked = nullptr;
+    MakeHost make = [this](const std::wstring& id) {
+        return OwnerPtr<IControlDefinition>(new test::HostDefinition(id, &log));
+    };
+    test::WarningLog warnings;
+};
+
+TEST_P(LibraryHostAnswerTest, GetControlDefinitionAnswersTheLiveOneTheListNowHolds) {
+    const HostAnswerCase& c = GetParam();
+    IControlDefinition* pFound = library->GetControlDefinition(c.sought);
+    if (c.found == nullptr) {
+        EXPECT_EQ(pFound, nullptr);
+    } else {
+        ASSERT_NE(library, nullptr);
+        ASSERT_THAT(library->GetAllIControlDefinition(), ::testing::Contains(pFound));
+        EXPECT_EQ(pFound->GetId(), c.found);
+    }
+    EXPECT_EQ(warnings.Count(), 0u);
+}
+
+TEST_P(LibraryHostAnswerTest, AddControlDefinitionKeepsTheIdentifiersUnique) {
+    const HostAnswerCase& c = GetParam();
+    auto* pNew = new test::HostDefinition(c.sought);
+    const WeakPtr<IControlDefinition> wpNew(pNew);
+    ControlDefinitionLibrary* pLibrary = library.get();
+    EXPECT_EQ(pLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pNew)), c.added);
+    EXPECT_EQ(wpNew.Get() != nullptr, c.added) << "a refused definition is destroyed, once";
+    ExpectIds(c.idsAfterAdd);
+    if (!c.added && library != nullptr) {
+        EXPECT_THAT(warnings.Messages(), ElementsAre(L"已经存在id相同的定义"));
+    } else {
+        EXPECT_EQ(warnings.Count(), 0u);
+    }
+}
+
+TEST_P(LibraryHostAnswerTest, DeleteControlDefinitionRemovesTheOneTheListNowHolds) {
+    const HostAnswerCase& c = GetParam();
+    ControlDefinitionLibrary* pLibrary = library.get();
+    EXPECT_EQ(pLibrary->DeleteControlDefinition(c.sought), c.deleted);
+    ExpectIds(c.idsAfterDelete);
+    if (!c.deleted && library != nullptr) {
+        EXPECT_THAT(warnings.Messages(), ElementsAre(L"删除的对象不存在"));
+    } else {
+        EXPECT_EQ(warnings.Count(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HookAtAnAnswer, LibraryHostAnswerTest,
+                         ::testing::ValuesIn(HostAnswerCases()),
+                         [](const ::testing::TestParamInfo<HostAnswerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The definition being deleted answers its type through an outside call: the announcement is
+// made for it only while it and the library live, once.
+TEST_F(ControlDefinitionLibraryTest, DeletionSurvivesAHostDefinitionsTypeAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(Library&)> act;
+        bool deleted;
+        std::vector<std::wstring> idsAfter;
+        int announcements;
+    };
+    const std::vector<Case> cases = {
+        {"destroys the library", [](Library& lib) { lib.reset(); }, false, {}, 0},
+        {"deletes itself",
+         [](Library& lib) { EXPECT_TRUE(lib->DeleteControlDefinition(L"b")); },
+         true,
+         {L"a", L"c"},
+         1},
+        {"deletes another",
+         [](Library& lib) { EXPECT_TRUE(lib->DeleteControlDefinition(L"c")); },
+         true,
+         {L"a"},
+         2},
+        {"adds enough to move the list",
+         [](Library& lib) {
+             for (int i = 0; i < 50; ++i) {
+                 EXPECT_TRUE(lib->AddControlDefinition(OwnerPtr<IControlDefinition>(
+                     new test::HostDefinition(L"n" + std::to_wstring(i)))));
+             }
+         },
+         true, WithMany({L"a", L"c"}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        library = std::make_unique<ControlDefinitionLibrary>();
+        test::HostDefinition* pHooked = nullptr;
+        for (const wchar_t* id : {L"a", L"b", L"c"}) {
+            auto* pDefinition = new test::HostDefinition(id);
+            ASSERT_TRUE(library->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition)));
+            if (std::wstring(id) == L"b") {
+                pHooked = pDefinition;
+            }
+        }
+        LibraryHandler handler;
+        library->GetEvent()->Add(&handler);
+        pHooked->typeHook.Arm([this, &c] { c.act(library); });
+        const WeakPtr<IControlDefinition> wpHooked(pHooked);
+        warnings.Clear();
+
+        ControlDefinitionLibrary* pLibrary = library.get();
+        EXPECT_EQ(pLibrary->DeleteControlDefinition(L"b"), c.deleted);
+        EXPECT_EQ(wpHooked.Get(), nullptr);
+        EXPECT_EQ(handler.calls, c.announcements);
+        if (library != nullptr) {
+            EXPECT_THAT(IdsOf(*library), ElementsAreArray(c.idsAfter));
+        }
+        EXPECT_EQ(warnings.Count(), 0u);
+        library.reset();
+    }
 }
 
 TEST(ControlDefinitionLibraryChangeEventTest, DestroyedAnnouncementSearchesOnlyLiveDefinitions) {
