@@ -1,6 +1,7 @@
 #include "ControlDefinition/CommandButtonMenuDefinition.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "ControlDefinition/DefinitionSupport.h"
@@ -37,6 +38,7 @@ CommandButtonMenuDefinition::CommandButtonMenuDefinition(const std::wstring& id,
 // Items first to last, the icon path, the state holder, then the change event: the destruction is
 // announced while the emptied members are still valid, so whoever asks meets neutral answers.
 CommandButtonMenuDefinition::~CommandButtonMenuDefinition() {
+    m_itemsWatch.Changed();
     definition_support::DestroyFirstToLast(m_menuItemDefinitions);
     m_iconPath.clear();
     m_basicControlDefinition = nullptr;
@@ -84,22 +86,38 @@ bool CommandButtonMenuDefinition::AddItem(OwnerPtr<IMenuItemDefinition> item) {
     }
     IMenuItemDefinition* pItem = item.get();
     m_menuItemDefinitions.push_back(std::move(item));
+    m_itemsWatch.Changed();
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildAdded);
     args.SetDefinition(pItem);
     return AnnounceItem(site, args);
 }
 
+// The search asks each item's GetId, an outside call that may destroy the menu, add items or
+// delete them all, this one's second owner's item included: the new item is followed by a weak
+// link, destroyed once when the call refuses it and let go when it is gone already.
 bool CommandButtonMenuDefinition::InsertItem(const std::wstring& referenceId,
                                              OwnerPtr<IMenuItemDefinition> item) {
     const CallSite site = VELK_CALL_SITE("velk::CommandButtonMenuDefinition::InsertItem");
     if (RefuseEmpty(site, item)) {
         return false;
     }
-    const auto reference =
-        std::find_if(m_menuItemDefinitions.begin(), m_menuItemDefinitions.end(),
-                     FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(referenceId));
-    if (reference == m_menuItemDefinitions.end()) {
+    const WeakPtr<IMenuItemDefinition> wpItem(item.get());
+    const FoundElement<IMenuItemDefinition> reference =
+        FindFirst(m_itemsWatch, m_menuItemDefinitions,
+                  FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(referenceId));
+    if (wpItem.Get() == nullptr) {
+        item.Release();  // it was one of the menu's own items, destroyed meanwhile
+        if (!reference.isOwnerGone) {
+            ReportDebugWarn(site, kItemHeld);
+        }
+        return false;
+    }
+    if (reference.isOwnerGone) {
+        item = nullptr;
+        return false;
+    }
+    if (reference.pElement == nullptr) {
         ReportDebugWarn(site, L"没找到插入参考的Item");
         // Destroyed before the call returns, unless it is one of the menu's own items.
         if (Holds(item.get())) {
@@ -112,18 +130,21 @@ bool CommandButtonMenuDefinition::InsertItem(const std::wstring& referenceId,
     if (RefuseHeld(site, item)) {
         return false;
     }
-    const auto index = reference - m_menuItemDefinitions.begin();
     IMenuItemDefinition* pItem = item.get();
-    m_menuItemDefinitions.insert(reference, std::move(item));
+    m_menuItemDefinitions.insert(
+        m_menuItemDefinitions.begin() + static_cast<std::ptrdiff_t>(reference.index),
+        std::move(item));
+    m_itemsWatch.Changed();
 
     ControlDefinitionChangeEventArgs args(CDCT_ChildInserted);
     args.SetDefinition(pItem);
-    args.SetIndex(static_cast<int>(index));
+    args.SetIndex(static_cast<int>(reference.index));
     return AnnounceItem(site, args);
 }
 
 void CommandButtonMenuDefinition::DeleteAllItems() {
     const WeakPtr<const WeakReferenceable> alive(this);
+    m_itemsWatch.Changed();
     definition_support::DestroyFirstToLast(m_menuItemDefinitions);
     if (alive.Get() == nullptr ||
         !HasChangeEvent(VELK_CALL_SITE("velk::CommandButtonMenuDefinition::DeleteAllItems"))) {
@@ -133,14 +154,19 @@ void CommandButtonMenuDefinition::DeleteAllItems() {
     definition_support::EmitAndSurvive(*this, m_pButtonMenuDefineChangeEvent, args);
 }
 
+// A menu destroyed by an item's GetId answers null without a word.
 IMenuItemDefinition* CommandButtonMenuDefinition::GetItem(const std::wstring& id) const {
-    const auto found = std::find_if(m_menuItemDefinitions.begin(), m_menuItemDefinitions.end(),
-                                    FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(id));
-    if (found == m_menuItemDefinitions.end()) {
+    const FoundElement<IMenuItemDefinition> found =
+        FindFirst(m_itemsWatch, m_menuItemDefinitions,
+                  FindPtrBIdPredicate<OwnerPtr<IMenuItemDefinition>>(id));
+    if (found.isOwnerGone) {
+        return nullptr;
+    }
+    if (found.pElement == nullptr) {
         VELK_DEBUG_WARN("velk::CommandButtonMenuDefinition::GetItem", L"找不到菜单项");
         return nullptr;
     }
-    return found->get();
+    return found.pElement;
 }
 
 std::vector<IMenuItemDefinition*> CommandButtonMenuDefinition::GetAllItems() const {
@@ -250,23 +276,12 @@ bool CommandButtonMenuDefinition::AnswerState(const CallSite& site,
     if (!m_basicControlDefinition->GetCommandId().empty()) {
         return ((*m_basicControlDefinition).*own)();
     }
-    // Each item's answer may reach the command manager and call back into anything: the items
-    // are held weakly, and the walk ends once the menu itself is gone.
-    const WeakPtr<const WeakReferenceable> alive(this);
-    std::vector<WeakPtr<const IMenuItemDefinition>> items;
-    for (IMenuItemDefinition* pItem : GetAllItems()) {
-        items.emplace_back(pItem);
-    }
-    for (const WeakPtr<const IMenuItemDefinition>& item : items) {
-        if (alive.Get() == nullptr) {
-            return false;
-        }
-        const IMenuItemDefinition* pItem = item.Get();
-        if (pItem != nullptr && (pItem->*ofItem)()) {
-            return true;
-        }
-    }
-    return false;
+    // Each item's answer may reach the command manager and call back into anything, and a host's
+    // item is an outside call itself: the first willing item the menu now holds counts.
+    const FoundElement<IMenuItemDefinition> willing = FindFirst(
+        m_itemsWatch, m_menuItemDefinitions,
+        [ofItem](const OwnerPtr<IMenuItemDefinition>& item) { return ((*item).*ofItem)(); });
+    return willing.pElement != nullptr;
 }
 
 bool CommandButtonMenuDefinition::RefuseEmpty(const CallSite& site,

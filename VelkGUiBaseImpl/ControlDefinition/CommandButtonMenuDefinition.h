@@ -1,7 +1,8 @@
 // A command button with a drop-down menu. It owns its state holder, its menu items and its change
 // event. The change event is the first member, so the destructor empties the other members, items
 // first to last, before the event announces the destruction, and the constructor creates the
-// event in its body, once the state holder exists.
+// event in its body, once the state holder exists. Its items may be a host's own: the list watch,
+// destroyed with the menu, lets a walk over them notice what an item's answer did.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "CallSite.h"
 #include "ControlDefinition/CommandControlDefinition.h"
+#include "ControlDefinition/ListWatch.h"
 #include "Event/ControlDefinitionChangeEvent.h"
 #include "VelkGUiBaseImplExport.h"
 #include "interface/ICommandButtonMenuDefinition.h"
@@ -65,7 +67,7 @@ private:
     // Whether the change event is there to announce with; warns when it is not.
     bool HasChangeEvent(const CallSite& site) const;
     // Visible or enabled: the command's answer, or without a command the first item that answers
-    // true.
+    // true; false once the menu is gone.
     bool AnswerState(const CallSite& site, bool (CommandControlDefinition::*own)() const,
                      bool (IMenuItemDefinition::*ofItem)() const) const;
     // The refusals AddItem and InsertItem share; true when refused. A second owner of an item the
@@ -81,6 +83,7 @@ private:
     std::wstring m_iconPath;
     bool m_isAutoChangeDisplayInformation;
     std::vector<OwnerPtr<IMenuItemDefinition>> m_menuItemDefinitions;
+    ListWatch m_itemsWatch;  // counts the changes of m_menuItemDefinitions
 };
 
 }  // namespace velk

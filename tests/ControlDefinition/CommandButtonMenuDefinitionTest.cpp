@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -17,6 +18,7 @@
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
+#include "support/HostObjects.h"
 #include "support/MenuTestSupport.h"
 #include "support/WarningLog.h"
 
@@ -471,6 +473,138 @@ TEST(CommandButtonMenuDefinitionTest, AnItemThatDestroysTheMenuWhileAskedIsSurvi
                   0);
     }
 }
+
+// --- Host items, whose every answer is an outside call.
+
+using HostMenu = OwnerPtr<CommandButtonMenuDefinition>;
+
+// What the hook of the host item "b", between the host items "a" and "c" (c alone answers
+// visible), does at its first answer.
+struct HostItemCase {
+    const char* name;
+    std::function<void(HostMenu&, std::vector<std::wstring>&)> act;
+    const wchar_t* found;  // GetItem(L"c"): the item answered, or null with the warning
+    bool inserted;         // InsertItem(L"c", x); refused: x is destroyed
+    std::vector<std::wstring> idsAfterInsert;
+    bool visible;  // IsVisible of the menu without a command
+};
+
+OwnerPtr<IMenuItemDefinition> HostItem(const std::wstring& id, std::vector<std::wstring>& log,
+                                       bool answer = false) {
+    test::HostCommandMenuItem* pItem = nullptr;
+    return test::HostCommandMenuItem::Make(pItem, id, L"", &log, answer);
+}
+
+std::vector<std::wstring> WithAddedItems(std::vector<std::wstring> ids) {
+    for (int i = 0; i < 50; ++i) {
+        ids.push_back(L"n" + std::to_wstring(i));
+    }
+    return ids;
+}
+
+const std::vector<HostItemCase>& HostItemCases() {
+    static const std::vector<HostItemCase> cases = {
+        {"destroys_the_menu",
+         [](HostMenu& menu, std::vector<std::wstring>&) { menu = nullptr; },
+         nullptr,
+         false,
+         {},
+         false},
+        {"adds_enough_to_move_the_list",
+         [](HostMenu& menu, std::vector<std::wstring>& log) {
+             for (int i = 0; i < 50; ++i) {
+                 EXPECT_TRUE(menu->AddItem(HostItem(L"n" + std::to_wstring(i), log)));
+             }
+         },
+         L"c", true, WithAddedItems({L"a", L"b", L"x", L"c"}), true},
+        {"deletes_all",
+         [](HostMenu& menu, std::vector<std::wstring>&) { menu->DeleteAllItems(); },
+         nullptr,
+         false,
+         {},
+         false},
+        {"replaces_all_items_by_a_willing_one",
+         [](HostMenu& menu, std::vector<std::wstring>& log) {
+             menu->DeleteAllItems();
+             EXPECT_TRUE(menu->AddItem(HostItem(L"c", log, true)));
+         },
+         L"c",
+         true,
+         {L"x", L"c"},
+         true},
+        {"inserts_one_with_the_identifier_sought_before_the_first",
+         [](HostMenu& menu, std::vector<std::wstring>& log) {
+             EXPECT_TRUE(menu->InsertItem(L"a", HostItem(L"c", log, true)));
+         },
+         L"c",
+         true,
+         {L"x", L"c", L"a", L"b", L"c"},
+         true},
+    };
+    return cases;
+}
+
+class MenuHostItemTest : public ::testing::TestWithParam<HostItemCase> {
+protected:
+    void SetUp() override {
+        h.menu->AddItem(HostItem(L"a", h.log));
+        h.menu->AddItem(test::HostCommandMenuItem::Make(pHooked, L"b", L"", &h.log));
+        h.menu->AddItem(HostItem(L"c", h.log, true));
+        const HostItemCase& c = GetParam();
+        pHooked->hook.Arm([this, &c] { c.act(h.menu, h.log); });
+        h.Forget();
+    }
+
+    Harness h;
+    test::HostCommandMenuItem* pHooked = nullptr;
+};
+
+TEST_P(MenuHostItemTest, GetItemAnswersTheLiveItemTheMenuNowHolds) {
+    const HostItemCase& c = GetParam();
+    CommandButtonMenuDefinition* pMenu = h.menu.get();
+    IMenuItemDefinition* pFound = pMenu->GetItem(L"c");
+    if (c.found == nullptr) {
+        EXPECT_EQ(pFound, nullptr);
+        EXPECT_EQ(h.warnings.Messages(), h.menu ? Messages{L"找不到菜单项"} : Messages{});
+        return;
+    }
+    ASSERT_TRUE(h.menu);
+    const Items items = h.menu->GetAllItems();
+    ASSERT_THAT(items, ::testing::Contains(pFound));
+    EXPECT_EQ(pFound,
+              *std::find_if(items.begin(), items.end(),
+                            [](IMenuItemDefinition* pItem) { return pItem->GetId() == L"c"; }))
+        << "the first in menu order";
+    EXPECT_EQ(h.warnings.Count(), 0u);
+}
+
+TEST_P(MenuHostItemTest, InsertItemPlacesOrDestroysTheNewItemOnce) {
+    const HostItemCase& c = GetParam();
+    test::HostCommandMenuItem* pNew = nullptr;
+    auto item = test::HostCommandMenuItem::Make(pNew, L"x");
+    const WeakPtr<IMenuItemDefinition> wpNew(pNew);
+    CommandButtonMenuDefinition* pMenu = h.menu.get();
+    EXPECT_EQ(pMenu->InsertItem(L"c", std::move(item)), c.inserted);
+    EXPECT_EQ(wpNew.Get() != nullptr, c.inserted) << "a refused item is destroyed";
+    if (!h.menu) {
+        EXPECT_THAT(c.idsAfterInsert, IsEmpty());
+        EXPECT_EQ(h.warnings.Count(), 0u);
+        return;
+    }
+    EXPECT_EQ(h.Ids(), c.idsAfterInsert);
+    EXPECT_EQ(h.warnings.Messages(), c.inserted ? Messages{} : Messages{L"没找到插入参考的Item"});
+}
+
+TEST_P(MenuHostItemTest, IsVisibleAnswersAsTheItemsTheMenuNowHolds) {
+    CommandButtonMenuDefinition* pMenu = h.menu.get();
+    EXPECT_EQ(pMenu->IsVisible(), GetParam().visible);
+    EXPECT_EQ(h.warnings.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HookAtAnAnswer, MenuHostItemTest, ::testing::ValuesIn(HostItemCases()),
+                         [](const ::testing::TestParamInfo<HostItemCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- The end of its life.
 
