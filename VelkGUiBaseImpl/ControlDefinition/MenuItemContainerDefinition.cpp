@@ -1,5 +1,6 @@
 #include "ControlDefinition/MenuItemContainerDefinition.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "ControlDefinition/CommandMenuItemDefinitionReference.h"
@@ -90,34 +91,47 @@ std::wstring MenuItemContainerDefinition::GetTooltip() const {
     return m_opMenuItemDefinition ? m_opMenuItemDefinition->GetTooltip() : std::wstring();
 }
 
+// A command asked during the walk may add sub-items: the container's list only ever grows, so
+// those added meanwhile are visited after the others. Once the container is gone the walk stops
+// and answers not visible.
 bool MenuItemContainerDefinition::IsVisible() const {
-    const std::vector<IMenuItemDefinition*> items = GetSubMenuItems();
+    std::vector<IMenuItemDefinition*> items = GetSubMenuItems();
     if (items.empty()) {
         return false;
     }
     Walk walk(this);
-    for (const Walk::Entry& entry : Walk::Entries(items)) {
-        if (entry.isEmpty) {
-            VELK_DEBUG_WARN("velk::MenuItemContainerDefinition::IsVisible",
-                            L"pControlDefinition为空");
-            continue;
+    std::size_t visited = 0;
+    while (visited < items.size()) {
+        const std::vector<IMenuItemDefinition*> added(
+            items.begin() + static_cast<std::ptrdiff_t>(visited), items.end());
+        visited = items.size();
+        for (const Walk::Entry& entry : Walk::Entries(added)) {
+            if (entry.isEmpty) {
+                VELK_DEBUG_WARN("velk::MenuItemContainerDefinition::IsVisible",
+                                L"pControlDefinition为空");
+                continue;
+            }
+            const IMenuItemDefinition* pItem = entry.link.Get();
+            if (pItem == nullptr) {
+                continue;  // destroyed by a command asked before it
+            }
+            bool found = false;
+            IsMenuItemVisible(pItem, found, walk);
+            if (!walk.ContainerLives()) {
+                return false;
+            }
+            if (found) {
+                return true;
+            }
         }
-        const IMenuItemDefinition* pItem = entry.link.Get();
-        if (pItem == nullptr) {
-            continue;  // destroyed by a command asked before it
-        }
-        bool found = false;
-        IsMenuItemVisible(pItem, found, walk);
-        if (found) {
-            return true;
-        }
-        if (!walk.ContainerLives()) {
-            return false;
-        }
+        items = GetSubMenuItems();
     }
     return false;
 }
 
+// Every call on an entry (its command identifier, its sub-items) and on the command manager or a
+// command is an outside call: after each, the walk goes on only while the container and the entry
+// live, and it sets the flag only while the container does.
 void MenuItemContainerDefinition::IsMenuItemVisible(const IMenuItemDefinition* pItem, bool& found,
                                                     Walk& walk) const {
     if (pItem == nullptr) {
@@ -131,20 +145,34 @@ void MenuItemContainerDefinition::IsMenuItemVisible(const IMenuItemDefinition* p
     const WeakPtr<const IMenuItemDefinition> item(pItem);
     if (const auto* pCommandItem = dynamic_cast<const ICommandMenuItemDefinition*>(pItem)) {
         const std::wstring commandId = pCommandItem->GetCommandId();
-        if (IsOrphanedReference(*pCommandItem)) {
+        if (!walk.ContainerLives() || item.Get() == nullptr || IsOrphanedReference(*pCommandItem)) {
             return;
         }
         ICommand* pCommand = FindCommand(commandId);
-        if (pCommand == nullptr || pCommand->IsVisible()) {
+        if (!walk.ContainerLives()) {
+            return;
+        }
+        if (pCommand == nullptr) {
             found = true;
             return;
         }
-        // The command may have destroyed the entry or the container.
-        if (item.Get() == nullptr || !walk.ContainerLives()) {
+        const bool isCommandVisible = pCommand->IsVisible();
+        if (!walk.ContainerLives()) {
+            return;
+        }
+        if (isCommandVisible) {
+            found = true;
+            return;
+        }
+        if (item.Get() == nullptr) {
             return;
         }
     }
-    for (const Walk::Entry& entry : Walk::Entries(pItem->GetSubMenuItems())) {
+    const std::vector<IMenuItemDefinition*> subItems = pItem->GetSubMenuItems();
+    if (!walk.ContainerLives() || item.Get() == nullptr) {
+        return;
+    }
+    for (const Walk::Entry& entry : Walk::Entries(subItems)) {
         const IMenuItemDefinition* pSubItem = entry.link.Get();
         if (pSubItem == nullptr && !entry.isEmpty) {
             continue;  // destroyed by a command asked before it

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlDefinition/CommandButtonMenuDefinition.h"
 #include "ControlDefinition/CommandMenuItemDefinition.h"
 #include "ControlDefinition/CommandMenuItemDefinitionReference.h"
 #include "ControlDefinition/MenuItemContainerDefinition.h"
@@ -17,6 +18,7 @@
 #include "VelkDevService/FilePath.h"
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
+#include "support/HostObjects.h"
 #include "support/MenuTestSupport.h"
 #include "support/WarningLog.h"
 
@@ -499,6 +501,99 @@ TEST(MenuItemContainerDefinitionTest, ACommandThatDestroysEntriesDuringTheWalkIs
     EXPECT_EQ(doomed.get(), nullptr);
     EXPECT_THAT(commands.lookups, ElementsAre(L"hidden"));
 }
+
+// --- Host command menu items in the walk, whose every answer is an outside call.
+
+// A container of the host items a, b, c, each with the hidden command (c with the shown one when
+// the case has a command hook); b's hook runs at its first answer, its command identifier.
+struct HostWalkWorld {
+    test::FakeCommandManager commands;
+    std::vector<std::wstring> log;                 // outlives the items
+    OwnerPtr<CommandButtonMenuDefinition> opMenu;  // the container's owner, when it has one
+    OwnerPtr<MenuItemContainerDefinition> opContainer;
+    MenuItemContainerDefinition* pContainer = nullptr;
+};
+
+struct HostWalkCase {
+    const char* name;
+    bool inMenu;  // the container is an item of a command button menu
+    bool nested;  // b sits in an inner container
+    std::function<void(HostWalkWorld&)> act;
+    std::function<void(HostWalkWorld&)> commandAct;  // while c's command is asked
+    bool visible;
+};
+
+OwnerPtr<IMenuItemDefinition> HostCommandItem(const std::wstring& id, const std::wstring& commandId,
+                                              std::vector<std::wstring>& log,
+                                              test::HostCommandMenuItem** ppItem = nullptr) {
+    test::HostCommandMenuItem* pItem = nullptr;
+    auto item = test::HostCommandMenuItem::Make(pItem, id, commandId, &log);
+    if (ppItem != nullptr) {
+        *ppItem = pItem;
+    }
+    return item;
+}
+
+class ContainerHostItemTest : public ::testing::TestWithParam<HostWalkCase> {};
+
+TEST_P(ContainerHostItemTest, TheWalkStopsOnceTheContainerIsGone) {
+    const HostWalkCase& c = GetParam();
+    test::WarningLog warnings;
+    HostWalkWorld w;
+    w.commands.Add(L"hidden", false);
+    test::FakeCommand& shown = w.commands.Add(L"shown", true);
+    shown.onVisible = [&w, &c] {
+        if (c.commandAct) {
+            c.commandAct(w);
+        }
+    };
+    w.opContainer =
+        OwnerPtr<MenuItemContainerDefinition>(new MenuItemContainerDefinition(L"m", L""));
+    w.pContainer = w.opContainer.get();
+    test::HostCommandMenuItem* pHooked = nullptr;
+    w.pContainer->AddSubMenuItem(HostCommandItem(L"a", L"hidden", w.log));
+    auto b = HostCommandItem(L"b", L"hidden", w.log, &pHooked);
+    w.pContainer->AddSubMenuItem(c.nested ? Container(L"inner", Items(std::move(b)))
+                                          : std::move(b));
+    w.pContainer->AddSubMenuItem(HostCommandItem(L"c", c.commandAct ? L"shown" : L"hidden", w.log));
+    if (c.inMenu) {
+        w.opMenu = OwnerPtr<CommandButtonMenuDefinition>(
+            new CommandButtonMenuDefinition(L"menu", L"", L"", L"", L""));
+        w.opMenu->AddItem(OwnerPtr<IMenuItemDefinition>(std::move(w.opContainer)));
+    }
+    if (c.act) {
+        pHooked->hook.Arm([&w, &c] { c.act(w); });
+    }
+    const WeakPtr<const IMenuItemDefinition> wpContainer(w.pContainer);
+    warnings.Clear();
+
+    EXPECT_EQ(w.pContainer->IsVisible(), c.visible);
+    EXPECT_EQ(warnings.Count(), 0u);
+    if (wpContainer.Get() == nullptr) {
+        EXPECT_THAT(w.log, ::testing::Contains(L"~b")) << "gone with its container";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HookAtAnAnswer, ContainerHostItemTest,
+                         ::testing::ValuesIn(std::vector<HostWalkCase>{
+                             {"destroys_the_container", false, false,
+                              [](HostWalkWorld& w) { w.opContainer = nullptr; }, nullptr, false},
+                             {"has_its_owner_destroy_the_container", true, false,
+                              [](HostWalkWorld& w) { w.opMenu = nullptr; }, nullptr, false},
+                             {"destroys_the_outer_container_from_a_nested_one", false, true,
+                              [](HostWalkWorld& w) { w.opContainer = nullptr; }, nullptr, false},
+                             {"adds_a_sub_item_whose_command_is_not_registered", false, false,
+                              [](HostWalkWorld& w) {
+                                  EXPECT_TRUE(w.pContainer->AddSubMenuItem(
+                                      HostCommandItem(L"d", L"free", w.log)));
+                              },
+                              nullptr, true},
+                             {"a_later_entrys_command_destroys_the_container", false, false,
+                              nullptr, [](HostWalkWorld& w) { w.opContainer = nullptr; }, false},
+                         }),
+                         [](const ::testing::TestParamInfo<HostWalkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace velk
