@@ -22,6 +22,7 @@
 #include "ControlDefinition/RadioButtonGroupDefinition.h"
 #include "ControlDefinition/RadioButtonGroupDefinitionReference.h"
 #include "DebugWarn.h"
+#include "interface/WeakPtr.h"
 
 namespace velk {
 
@@ -47,7 +48,8 @@ IControlDefinitionChangeEvent* FindChangeEvent(const CallSite& site, const Inter
 
 template <class... References>
 bool IsOneOf(const IControlDefinition* pControlDef) {
-    return ((dynamic_cast<const References*>(pControlDef) != nullptr) || ...);
+    return pControlDef != nullptr &&
+           ((dynamic_cast<const References*>(pControlDef) != nullptr) || ...);
 }
 
 }  // namespace
@@ -120,8 +122,15 @@ bool ControlDefinitionUtil::IsReference(const IControlDefinition* pControlDef) {
         VELK_DEBUG_WARN("velk::ControlDefinitionUtil::IsReference", L"pControlDef为空");
         return false;
     }
+    // A host's own definition answers its type through an outside call, which may destroy it; a
+    // destroyed one is no reference (a reference answers its kind by itself) and is not touched.
+    const WeakPtr<const IControlDefinition> alive(pControlDef);
+    const ControlDefinitionType type = pControlDef->GetType();
+    if (alive.Get() == nullptr) {
+        pControlDef = nullptr;
+    }
     // Unsigned, so that -1 and other negative values fall to the default.
-    switch (static_cast<unsigned>(pControlDef->GetType())) {
+    switch (static_cast<unsigned>(type)) {
         case CDT_CommandButton:
             return IsOneOf<CommandButtonDefinitionReference>(pControlDef);
         case CDT_CommandButtonMenu:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ControlDefinition/MenuItemDefinition.h"
 #include "ControlDefinitionUtil.h"
 #include "support/DefinitionKinds.h"
+#include "support/HostObjects.h"
 #include "support/StrangerDefinitions.h"
 #include "support/WarningLog.h"
 
@@ -168,6 +170,25 @@ TEST(IsReferenceTest, NullIsReported) {
 
     EXPECT_FALSE(ControlDefinitionUtil::IsReference(nullptr));
     ExpectOneWarning(log, kIsReferenceOperation, L"pControlDef为空");
+}
+
+// A host's definition answers its type through an outside call, which may destroy it: it is no
+// reference, and the utility touches it no more; a type without a reference class still warns.
+TEST(IsReferenceTest, AHostDefinitionDestroyedByItsOwnTypeAnswerIsNoReference) {
+    for (const ControlDefinitionType type : {CDT_CommandMenuItem, CDT_Label, CDT_CheckBox}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        test::WarningLog log;
+        auto opDefinition = std::make_unique<test::HostDefinition>(L"host", nullptr, type);
+        const test::HostDefinition* pDefinition = opDefinition.get();
+        opDefinition->typeHook.Arm([&opDefinition] { opDefinition.reset(); });
+        EXPECT_FALSE(ControlDefinitionUtil::IsReference(pDefinition));
+        EXPECT_EQ(opDefinition, nullptr);
+        if (type == CDT_CheckBox) {
+            ExpectOneWarning(log, kIsReferenceOperation, L"不该运行到此处");
+        } else {
+            EXPECT_EQ(log.Count(), 0u);
+        }
+    }
 }
 
 }  // namespace
