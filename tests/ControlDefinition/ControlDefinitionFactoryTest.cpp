@@ -17,8 +17,10 @@
 #include "VelkGUiBaseInterface/GUiBaseInterfaceProvider.h"
 #include "VelkJournalInterface/JournalProvider.h"
 #include "interface/OwnerPtrDeleter.h"
+#include "interface/WeakPtr.h"
 #include "support/ChangeRecorder.h"
 #include "support/DefinitionKinds.h"
+#include "support/HostObjects.h"
 #include "support/StrangerDefinitions.h"
 #include "support/WarningLog.h"
 
@@ -480,6 +482,51 @@ TEST_F(FactoryReferenceTest, ADefinitionDestroyedByTheLibrarysLookUpIsNotReferre
 
     EXPECT_EQ(m_factory.CreateLabelReference(pLabel).get(), nullptr);
     EXPECT_EQ(log.Messages(), std::vector<std::wstring>{L"创建引用的对象需先加到library"});
+}
+
+// The look-up passes a host definition registered before the label, whose GetId hook runs then;
+// the reference is made only for the label that the library still holds once the look-up is done.
+TEST_F(FactoryReferenceTest, TheCheckAnswersWhatTheLibraryHoldsAfterAHostDefinitionsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<ControlDefinitionLibrary>&)> act;
+        bool referred;
+    };
+    const std::vector<Case> cases = {
+        {"deletes the label",
+         [](auto& library) { EXPECT_TRUE(library->DeleteControlDefinition(L"ref.Label")); }, false},
+        {"destroys the library", [](auto& library) { library.reset(); }, false},
+        {"adds enough to move the list",
+         [](auto& library) {
+             for (int i = 0; i < 50; ++i) {
+                 EXPECT_TRUE(library->AddControlDefinition(OwnerPtr<IControlDefinition>(
+                     new test::HostDefinition(L"n" + std::to_wstring(i)))));
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto library = std::make_unique<ControlDefinitionLibrary>();
+        GUiBaseInterfaceProvider::SetControlDefinitionLibrary(library.get());
+        auto* pHost = new test::HostDefinition(L"host");
+        ASSERT_TRUE(library->AddControlDefinition(OwnerPtr<IControlDefinition>(pHost)));
+        OwnerPtr<ILabelDefinition> label = m_factory.CreateLabel(L"ref.Label", L"就绪", L"");
+        const WeakPtr<const ILabelDefinition> wpLabel(label.get());
+        ASSERT_TRUE(library->AddControlDefinition(std::move(label)));
+        pHost->hook.Arm([&library, &c] { c.act(library); });
+        test::WarningLog log;
+
+        const OwnerPtr<ILabelDefinition> reference = m_factory.CreateLabelReference(wpLabel.Get());
+        EXPECT_EQ(reference.get() != nullptr, c.referred);
+        EXPECT_EQ(log.Messages(),
+                  c.referred ? std::vector<std::wstring>{}
+                             : std::vector<std::wstring>{L"创建引用的对象需先加到library"});
+        if (c.referred) {
+            EXPECT_EQ(reference->GetId(), L"ref.Label");
+        }
+        GUiBaseInterfaceProvider::SetControlDefinitionLibrary(&m_library);
+    }
 }
 
 TEST_F(FactoryReferenceTest, IsReferenceAnswersAsTheUtilitiesDo) {
