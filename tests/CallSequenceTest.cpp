@@ -1,7 +1,10 @@
 // Seeded random sequences of public calls on definitions of every kind (the combo box modelled in
 // full, the others by what the library sees of them), the definition library, references and the
 // UI edit-mode manager, with handlers that re-enter: they add and delete handlers, destroy
-// other handlers, delete the emitting definition, call its setters and throw. After each step the
+// other handlers, delete the emitting definition, call its setters and throw. Host-implemented
+// definitions in the library and host-implemented items in menus and containers re-enter from
+// their answers (GetId, GetType, GetCommandId, IsVisible): they delete themselves or others, add
+// definitions and items, delete a menu's items, destroy the library and throw. After each step the
 // state is checked against a simple model where the step's effect is determined (no handler
 // acted), and a few invariants are checked after every step.
 //
@@ -9,6 +12,7 @@
 // VELK_CALL_SEQUENCE_SEEDS=<count> runs the seeds 1 to count instead of the default set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -65,6 +69,7 @@
 #include "interface/IUiEditModeEventHandler.h"
 #include "interface/OwnerPtr.h"
 #include "interface/WeakPtr.h"
+#include "support/HostObjects.h"
 #include "support/WarningLog.h"
 
 namespace velk {
@@ -110,6 +115,23 @@ KindOps Kind(const char* name, ControlDefinitionType type,
         }
     };
     return kind;
+}
+
+// A host's own definition: no reference, no change event; its hook is armed by the world.
+KindOps HostKind() {
+    KindOps kind{"host definition", CDT_Label, nullptr, nullptr, nullptr, nullptr};
+    kind.make = [](const std::wstring& id) -> IControlDefinition* {
+        return new test::HostDefinition(id);
+    };
+    kind.changeEvent = [](IControlDefinition&) -> IControlDefinitionChangeEvent* {
+        return nullptr;
+    };
+    kind.change = [](IControlDefinition& d, int) { d.IsVisible(); };
+    return kind;
+}
+
+bool IsHostKind(const KindOps* pKind) {
+    return pKind != nullptr && pKind->makeReference == nullptr;
 }
 
 template <class Interface>
@@ -201,6 +223,7 @@ const std::vector<KindOps>& OtherKinds() {
                     group.SetCurrentRadioButton(id);
                 }
             }),
+        HostKind(),
     };
     return kinds;
 }
@@ -303,6 +326,13 @@ struct KeptMode {
     int type = -1;
 };
 
+// A host item made for a menu or container, and where its answers may reach.
+struct HostItemModel {
+    WeakPtr<test::HostCommandMenuItem> wpItem;
+    std::wstring menuId;
+    WeakPtr<IControlDefinition> wpMenu;
+};
+
 class World {
 public:
     explicit World(unsigned seed)
@@ -319,6 +349,7 @@ public:
 
     ~World() {
         DisarmAll();
+        DisarmHosts();
         for (auto& probe : m_modeProbes.probes) {
             if (probe) {
                 UiEventManager::GetInstance()->GetUiEditModeEvent()->Delete(probe.get());
@@ -340,6 +371,8 @@ public:
         m_expectedChangeEmissions.clear();
         m_selectionModel = nullptr;
         m_departed.clear();
+        m_pending.clear();
+        m_libraryRenewed = false;
         JournalProvider::ClearRecords();
         RecordingUiEditMode::ClearCallLog();
         m_warnings.Clear();
@@ -347,10 +380,11 @@ public:
 
         MaybeArm();
         try {
-            RunOperation(Pick(19));
+            RunOperation(Pick(21));
         } catch (const HandlerThrew&) {
             m_disturbed = true;
         }
+        DisarmHosts();  // the checks below ask every definition
 
         if (m_disturbed) {
             Resynchronise();
@@ -421,6 +455,9 @@ private:
                 return Synchronise();
             case 15:
                 return ClearModes();
+            case 19:
+            case 20:
+                return ChangeMenuItems();
             default:
                 return ChangeThroughReference();
         }
@@ -455,6 +492,14 @@ private:
                 ExpectRecord(pChangeEvent, 5);
             }
         }
+        DefinitionModel model;
+        model.id = id;
+        model.pKind = pKind;
+        model.wpAny = wpDefinition;
+        model.wpDefinition = wpComboBox;
+        model.pChangeEvent = pChangeEvent;
+        m_pending.push_back(
+            model);  // a host's answer may disturb the step and keep it all the same
         const bool added =
             m_opLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition));
         if (m_disturbed) {
@@ -462,12 +507,6 @@ private:
         }
         EXPECT_EQ(added, !taken);
         if (added) {
-            DefinitionModel model;
-            model.id = id;
-            model.pKind = pKind;
-            model.wpAny = wpDefinition;
-            model.wpDefinition = wpComboBox;
-            model.pChangeEvent = pChangeEvent;
             m_definitions.push_back(std::move(model));
         } else {
             EXPECT_EQ(wpDefinition.Get(), nullptr) << "a refused definition is destroyed";
@@ -500,7 +539,7 @@ private:
     void MakeReference() {
         m_lastOperation = "make a reference";
         DefinitionModel* pModel = PickDefinition();
-        if (pModel == nullptr || m_references.size() >= 8) {
+        if (pModel == nullptr || m_references.size() >= 8 || IsHostKind(pModel->pKind)) {
             return;
         }
         ReferenceModel reference;
@@ -532,6 +571,10 @@ private:
             return;
         }
         IControlDefinition* pFound = m_opLibrary->GetControlDefinition(pModel->id);
+        if (m_disturbed) {
+            m_lastOperation = "a look-up that a host definition's answer disturbed";
+            return;
+        }
         ASSERT_EQ(pFound, pModel->wpAny.Get());
         if (!pModel->IsComboBox()) {
             m_lastOperation = std::string("change a ") + pModel->pKind->name;
@@ -784,6 +827,9 @@ private:
         if (!Chance(60)) {
             return;
         }
+        if (Chance(50)) {
+            Chance(50) ? ArmHostDefinition() : ArmHostItem(nullptr);
+        }
         const int slot = Pick(kProbesPerEvent);
         switch (Pick(4)) {
             case 0:
@@ -936,6 +982,228 @@ private:
         }
     }
 
+    // ----- host objects that re-enter from their answers
+
+    // One registered host definition answers its next GetId (or GetType) with an action.
+    void ArmHostDefinition() {
+        std::vector<DefinitionModel*> hosts;
+        for (DefinitionModel& model : m_definitions) {
+            if (IsHostKind(model.pKind) && model.wpAny.Get() != nullptr) {
+                hosts.push_back(&model);
+            }
+        }
+        if (hosts.empty()) {
+            return;
+        }
+        DefinitionModel& model =
+            *hosts[static_cast<std::size_t>(Pick(static_cast<int>(hosts.size())))];
+        auto* pHost = static_cast<test::HostDefinition*>(model.wpAny.Get());
+        const std::wstring id = model.id;
+        (Chance(30) ? pHost->typeHook : pHost->hook).Arm([this, id] {
+            OnHostAnswer(id, WeakPtr<IControlDefinition>());
+        });
+        m_armedHosts.emplace_back(pHost);
+    }
+
+    // One host item, of the menu or container `pMenu` or of any, answers its next question with
+    // an action.
+    void ArmHostItem(const IControlDefinition* pMenu) {
+        std::vector<HostItemModel*> items;
+        for (HostItemModel& item : m_hostItems) {
+            if (item.wpItem.Get() != nullptr && (pMenu == nullptr || item.wpMenu.Get() == pMenu)) {
+                items.push_back(&item);
+            }
+        }
+        if (items.empty()) {
+            return;
+        }
+        const HostItemModel& item =
+            *items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))];
+        const std::wstring menuId = item.menuId;
+        const WeakPtr<IControlDefinition> wpMenu = item.wpMenu;
+        item.wpItem->hook.Arm([this, menuId, wpMenu] { OnHostAnswer(menuId, wpMenu); });
+        m_armedItems.push_back(item.wpItem);
+    }
+
+    void DisarmHosts() {
+        for (const WeakPtr<test::HostDefinition>& host : m_armedHosts) {
+            if (test::HostDefinition* pHost = host.Get()) {
+                pHost->hook.Disarm();
+                pHost->typeHook.Disarm();
+            }
+        }
+        m_armedHosts.clear();
+        for (const WeakPtr<test::HostCommandMenuItem>& item : m_armedItems) {
+            if (test::HostCommandMenuItem* pItem = item.Get()) {
+                pItem->hook.Disarm();
+            }
+        }
+        m_armedItems.clear();
+    }
+
+    // What a host's answer does. `ownId` is the definition's own identifier, or for an item that
+    // of the menu or container holding it (`wpMenu`).
+    void OnHostAnswer(const std::wstring& ownId, const WeakPtr<IControlDefinition>& wpMenu) {
+        m_disturbed = true;
+        switch (Pick(7)) {
+            case 0:
+                m_opLibrary->DeleteControlDefinition(ownId);
+                break;
+            case 1:
+                if (DefinitionModel* pModel = PickDefinition()) {
+                    m_opLibrary->DeleteControlDefinition(pModel->id);
+                }
+                break;
+            case 2:
+                AddFromHostAnswer();
+                break;
+            case 3: {
+                std::vector<std::wstring> ids;
+                for (const DefinitionModel& model : m_definitions) {
+                    ids.push_back(model.id);
+                }
+                for (const std::wstring& id : ids) {
+                    m_opLibrary->DeleteControlDefinition(id);
+                }
+                break;
+            }
+            case 4:
+                m_opLibrary.reset();
+                m_opLibrary = std::make_unique<ControlDefinitionLibrary>();
+                m_libraryRenewed = true;
+                break;
+            case 5:
+                if (auto* pMenu = dynamic_cast<ICommandButtonMenuDefinition*>(wpMenu.Get())) {
+                    if (Chance(50)) {
+                        pMenu->DeleteAllItems();
+                    } else {
+                        pMenu->AddItem(MakeHostItem(ownId, wpMenu));
+                    }
+                } else if (auto* pContainer =
+                               dynamic_cast<IMenuItemContainerDefinition*>(wpMenu.Get())) {
+                    pContainer->AddSubMenuItem(MakeHostItem(ownId, wpMenu));
+                } else {
+                    AddFromHostAnswer();
+                }
+                break;
+            default:
+                throw HandlerThrew();
+        }
+    }
+
+    // A combo box or a host definition, kept pending until the step's end adopts what the
+    // library holds.
+    void AddFromHostAnswer() {
+        const std::wstring id = L"combo" + std::to_wstring(Pick(kIds));
+        DefinitionModel model;
+        model.id = id;
+        IControlDefinition* pDefinition = nullptr;
+        if (Chance(50)) {
+            auto* pComboBox = new ComboBoxDefinition(id, L"caption");
+            model.wpDefinition = pComboBox;
+            model.pChangeEvent = pComboBox->GetControlDefinitionChangeEvent();
+            pDefinition = pComboBox;
+        } else {
+            model.pKind = &OtherKinds().back();
+            pDefinition = model.pKind->make(id);
+        }
+        model.wpAny = pDefinition;
+        m_pending.push_back(std::move(model));
+        m_opLibrary->AddControlDefinition(OwnerPtr<IControlDefinition>(pDefinition));
+    }
+
+    std::wstring ItemId() { return L"item" + std::to_wstring(Pick(4)); }
+
+    // A host's command menu item for the menu or container `wpMenu`, remembered for arming.
+    OwnerPtr<IMenuItemDefinition> MakeHostItem(const std::wstring& menuId,
+                                               const WeakPtr<IControlDefinition>& wpMenu) {
+        test::HostCommandMenuItem* pItem = nullptr;
+        OwnerPtr<IMenuItemDefinition> item = test::HostCommandMenuItem::Make(
+            pItem, ItemId(), Chance(50) ? L"" : L"cmd", nullptr, Chance(50));
+        m_hostItems.erase(
+            std::remove_if(m_hostItems.begin(), m_hostItems.end(),
+                           [](const HostItemModel& held) { return held.wpItem.Get() == nullptr; }),
+            m_hostItems.end());
+        m_hostItems.push_back({pItem, menuId, wpMenu});
+        return item;
+    }
+
+    // A registered menu or container searched or walked over host items, which may destroy it.
+    void ChangeMenuItems() {
+        m_lastOperation = "no menu to change";
+        std::vector<DefinitionModel*> menus;
+        for (DefinitionModel& model : m_definitions) {
+            IControlDefinition* pDefinition = model.wpAny.Get();
+            if (dynamic_cast<CommandButtonMenuDefinition*>(pDefinition) != nullptr ||
+                dynamic_cast<MenuItemContainerDefinition*>(pDefinition) != nullptr) {
+                menus.push_back(&model);
+            }
+        }
+        if (menus.empty()) {
+            return;
+        }
+        const DefinitionModel& model =
+            *menus[static_cast<std::size_t>(Pick(static_cast<int>(menus.size())))];
+        const std::wstring menuId = model.id;
+        const WeakPtr<IControlDefinition> wpMenu(model.wpAny.Get());
+        m_unmodelled = true;
+        if (Chance(90)) {
+            ArmHostItem(wpMenu.Get());
+        }
+        if (auto* pContainer = dynamic_cast<MenuItemContainerDefinition*>(wpMenu.Get())) {
+            if (Chance(50)) {
+                m_lastOperation = "AddSubMenuItem of a host item";
+                EXPECT_TRUE(pContainer->AddSubMenuItem(MakeHostItem(menuId, wpMenu)));
+            } else {
+                m_lastOperation = "the container's IsVisible over host items";
+                const bool visible = pContainer->IsVisible();
+                if (wpMenu.Get() == nullptr) {
+                    EXPECT_FALSE(visible) << "a container gone during its walk is not visible";
+                }
+            }
+            return;
+        }
+        auto* pMenu = static_cast<CommandButtonMenuDefinition*>(wpMenu.Get());
+        switch (Pick(6)) {
+            case 0:
+                m_lastOperation = "AddItem of a host item";
+                pMenu->AddItem(MakeHostItem(menuId, wpMenu));
+                break;
+            case 1:
+                m_lastOperation = "InsertItem of a host item";
+                pMenu->InsertItem(ItemId(), MakeHostItem(menuId, wpMenu));
+                break;
+            case 2: {
+                m_lastOperation = "GetItem over host items";
+                IMenuItemDefinition* pFound = pMenu->GetItem(ItemId());
+                if (wpMenu.Get() == nullptr) {
+                    EXPECT_EQ(pFound, nullptr) << "a menu gone during its search answers null";
+                } else if (pFound != nullptr) {
+                    const std::vector<IMenuItemDefinition*> items = pMenu->GetAllItems();
+                    EXPECT_NE(std::find(items.begin(), items.end(), pFound), items.end())
+                        << "GetItem answers an item the menu holds";
+                }
+                break;
+            }
+            case 3: {
+                m_lastOperation = "the menu's IsVisible or IsEnabled over host items";
+                const bool answer = Chance(50) ? pMenu->IsVisible() : pMenu->IsEnabled();
+                if (wpMenu.Get() == nullptr) {
+                    EXPECT_FALSE(answer) << "a menu gone during its walk answers false";
+                }
+                break;
+            }
+            case 4:
+                m_lastOperation = "DeleteAllItems of host items";
+                pMenu->DeleteAllItems();
+                break;
+            default:
+                m_lastOperation = "SetCommandId of a menu";
+                pMenu->SetCommandId(Chance(50) ? L"" : L"cmd");
+                break;
+        }
+    }
+
     // ----- the model
 
     DefinitionModel* FindModel(const std::wstring& id) {
@@ -1002,20 +1270,34 @@ private:
     void Resynchronise() {
         std::vector<DefinitionModel> resynchronised;
         for (const IControlDefinition* pDefinition : m_opLibrary->GetAllIControlDefinition()) {
-            for (DefinitionModel& model : m_definitions) {
-                if (model.wpAny.Get() != nullptr && model.wpAny.Get() == pDefinition) {
-                    if (ComboBoxDefinition* pComboBox = model.wpDefinition.Get()) {
-                        model.items = pComboBox->GetAllItems();
-                        model.currentIndex = pComboBox->GetCurrentIndex();
+            DefinitionModel* pModel = nullptr;
+            for (auto* pModels : {&m_definitions, &m_pending}) {
+                for (DefinitionModel& model : *pModels) {
+                    if (pModel == nullptr && model.wpAny.Get() != nullptr &&
+                        model.wpAny.Get() == pDefinition) {
+                        pModel = &model;
                     }
-                    model.change.countKnown = false;
-                    model.selection.countKnown = false;
-                    resynchronised.push_back(std::move(model));
-                    break;
                 }
             }
+            if (pModel == nullptr) {
+                ADD_FAILURE() << "the library holds a definition nobody added, after "
+                              << m_lastOperation;
+                continue;
+            }
+            if (ComboBoxDefinition* pComboBox = pModel->wpDefinition.Get()) {
+                pModel->items = pComboBox->GetAllItems();
+                pModel->currentIndex = pComboBox->GetCurrentIndex();
+            }
+            pModel->change.countKnown = false;
+            pModel->selection.countKnown = false;
+            resynchronised.push_back(std::move(*pModel));
+            pModel->wpAny = nullptr;  // taken
         }
         m_definitions = std::move(resynchronised);
+        m_pending.clear();
+        if (m_libraryRenewed) {
+            m_libraryEvent.registered.clear();  // the handlers were on the destroyed one's event
+        }
         m_libraryEvent.countKnown = false;
         m_modeEvent.countKnown = false;
     }
@@ -1177,6 +1459,11 @@ private:
     std::unique_ptr<ControlDefinitionLibrary> m_opLibrary;
     std::vector<DefinitionModel> m_definitions;  // in the library's order
     std::vector<DefinitionModel> m_departed;     // deleted in this step
+    std::vector<DefinitionModel> m_pending;      // added in this step, maybe registered
+    std::vector<WeakPtr<test::HostDefinition>> m_armedHosts;
+    std::vector<WeakPtr<test::HostCommandMenuItem>> m_armedItems;
+    std::vector<HostItemModel> m_hostItems;  // every host item made, while it may live
+    bool m_libraryRenewed = false;  // a host's answer destroyed the library; a new one serves
     std::vector<ReferenceModel> m_references;
     EventModel m_libraryEvent;
     EventModel m_modeEvent;
