@@ -43,12 +43,12 @@ Answer AnswerThenRun(const Hook& hook, Answer answer) {
     return answer;
 }
 
-class HostDefinition : public IControlDefinition {
+// What both host objects share: the identifier, the hook that every getter runs, and the log of
+// the destruction.
+template <class Interface>
+class HostObject : public Interface {
 public:
-    HostDefinition(std::wstring id, std::vector<std::wstring>* pLog = nullptr,
-                   ControlDefinitionType type = CDT_Label)
-        : m_id(std::move(id)), m_type(type), m_pLog(pLog) {}
-    ~HostDefinition() override {
+    ~HostObject() override {
         if (m_pLog != nullptr) {
             m_pLog->push_back(L"~" + m_id);
         }
@@ -57,6 +57,24 @@ public:
     std::wstring GetId() const override { return AnswerThenRun(hook, m_id); }
     std::wstring GetCaption() const override { return AnswerThenRun(hook, std::wstring()); }
     std::wstring GetTooltip() const override { return AnswerThenRun(hook, std::wstring()); }
+
+    Hook hook;
+
+protected:
+    HostObject(std::wstring id, std::vector<std::wstring>* pLog)
+        : m_id(std::move(id)), m_pLog(pLog) {}
+
+private:
+    std::wstring m_id;
+    std::vector<std::wstring>* m_pLog;
+};
+
+class HostDefinition : public HostObject<IControlDefinition> {
+public:
+    HostDefinition(std::wstring id, std::vector<std::wstring>* pLog = nullptr,
+                   ControlDefinitionType type = CDT_Label)
+        : HostObject(std::move(id), pLog), m_type(type) {}
+
     bool IsVisible() const override { return AnswerThenRun(hook, true); }
     bool IsEnabled() const override { return AnswerThenRun(hook, true); }
     ControlDefinitionType GetType() const override {
@@ -66,29 +84,18 @@ public:
         return AnswerThenRun(hook, m_type);
     }
 
-    Hook hook;
     Hook typeHook;
 
 private:
-    std::wstring m_id;
     ControlDefinitionType m_type;
-    std::vector<std::wstring>* m_pLog;
 };
 
-class HostCommandMenuItem : public ICommandMenuItemDefinition {
+class HostCommandMenuItem : public HostObject<ICommandMenuItemDefinition> {
 public:
     HostCommandMenuItem(std::wstring id, std::wstring commandId = L"",
                         std::vector<std::wstring>* pLog = nullptr, bool answer = false)
-        : m_id(std::move(id)), m_commandId(std::move(commandId)), m_answer(answer), m_pLog(pLog) {}
-    ~HostCommandMenuItem() override {
-        if (m_pLog != nullptr) {
-            m_pLog->push_back(L"~" + m_id);
-        }
-    }
+        : HostObject(std::move(id), pLog), m_commandId(std::move(commandId)), m_answer(answer) {}
 
-    std::wstring GetId() const override { return AnswerThenRun(hook, m_id); }
-    std::wstring GetCaption() const override { return AnswerThenRun(hook, std::wstring()); }
-    std::wstring GetTooltip() const override { return AnswerThenRun(hook, std::wstring()); }
     bool IsVisible() const override { return AnswerThenRun(hook, m_answer); }
     bool IsEnabled() const override { return AnswerThenRun(hook, m_answer); }
     ControlDefinitionType GetType() const override {
@@ -109,13 +116,9 @@ public:
         return OwnerPtr<IMenuItemDefinition>(pItem);
     }
 
-    Hook hook;
-
 private:
-    std::wstring m_id;
     std::wstring m_commandId;
     bool m_answer;
-    std::vector<std::wstring>* m_pLog;
 };
 
 }  // namespace velk::test
