@@ -152,11 +152,8 @@ void MenuItemContainerDefinition::IsMenuItemVisible(const IMenuItemDefinition* p
         if (!walk.ContainerLives()) {
             return;
         }
-        if (pCommand == nullptr) {
-            found = true;
-            return;
-        }
-        const bool isCommandVisible = pCommand->IsVisible();
+        // No such command reads as visible.
+        const bool isCommandVisible = pCommand == nullptr || pCommand->IsVisible();
         if (!walk.ContainerLives()) {
             return;
         }
